@@ -35,9 +35,9 @@ void TBoltObj::ComputeDerived()
     // Only washers have no hexagon, and no washer output reads the other three.
     if (std::fabs(ChamferRise) < 0.001f)
         return;
-    ChamferScale = static_cast<float>((static_cast<long double>(ChamferRise) + Dims.HeadHeight +
-                                       1.0L) *
-                                      Dims.KeyWidth / (2.0L * ChamferRise));
+    ChamferScale =
+        static_cast<float>((static_cast<long double>(ChamferRise) + Dims.HeadHeight + 1.0L) *
+                           Dims.KeyWidth / (2.0L * ChamferRise));
     CornerRadius = static_cast<float>(0.495L * Dims.KeyWidth / cosine);
     RimRadius = static_cast<float>(0.5L * Dims.HeadDiameter - Dims.ExtraSize);
 }

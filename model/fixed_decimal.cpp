@@ -9,7 +9,8 @@
 #include <limits>
 #include <stdexcept>
 
-static_assert(sizeof(long double) > sizeof(double) || std::numeric_limits<long double>::digits >= 64,
+static_assert(sizeof(long double) > sizeof(double) ||
+                  std::numeric_limits<long double>::digits >= 64,
               "exact scaling needs a long double of at least 64 mantissa bits");
 
 namespace {

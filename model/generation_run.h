@@ -10,11 +10,11 @@
 enum class TConverter { Pov2Mdl, ThreeDto3D };
 
 struct TRunRequest {
-    std::string SizeText;   // "M6" ... "M16"
-    int TypeIndex = 0;      // 0 B, 1 I, 2 M, 3 W, 4 S
-    std::string LengthText; // parsed with the locale's decimal separator
-    int OutputKind = 0;     // 0 scene (POV), 1 mesh (RAW)
-    int TranslateChoice = 0; // 0 Lightwave, 1 3DStudio, 2 UDO, 3 none
+    std::string SizeText;         // "M6" ... "M16"
+    int TypeIndex = 0;            // 0 B, 1 I, 2 M, 3 W, 4 S
+    std::string LengthText;       // parsed with the locale's decimal separator
+    int OutputKind = 0;           // 0 scene (POV), 1 mesh (RAW)
+    int TranslateChoice = 0;      // 0 Lightwave, 1 3DStudio, 2 UDO, 3 none
     std::string ProgramDirectory; // holds trans.bat, trans3D.bat and TEX_.INC; ends in "/"
     std::string SettingsPath;     // TORVEX.INI
 };

@@ -27,7 +27,7 @@ std::string ProgramDirectory()
 std::string ShortDate()
 {
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     // The user's date format without touching the process-wide locale.
     locale_t userTime = ::newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));

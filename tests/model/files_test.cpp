@@ -41,7 +41,7 @@ TEST(Files, AFullDiskLeavesNoShortFile)
 TEST(Files, AFileSizeLimitIsAFailedWrite)
 {
     TTempDir dir;
-    rlimit previous {};
+    rlimit previous{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = previous;

@@ -36,8 +36,7 @@ TEST(FixedDecimal, RoundsTheExactValueHalfAwayFromZero)
         {1234567.0, 0, "1234567"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FixedText(c.value, c.decimals, TZeroSign::NegativeValuesOnly), c.text)
-            << c.value;
+        EXPECT_EQ(FixedText(c.value, c.decimals, TZeroSign::NegativeValuesOnly), c.text) << c.value;
 }
 
 TEST(FixedDecimal, SignRules)

@@ -19,8 +19,11 @@ public:
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
 
-    // Creates the file, section or key as needed and replaces an existing value; keeps every
-    // other line of the file. Throws EInOutError("Unable to write to <path>").
+    // Creates the file (and its folder), section or key as needed and replaces an existing
+    // value; keeps every other line of the file byte for byte. The file is replaced as a whole
+    // (a new file beside it, then a rename), so a failed write leaves it as it was. Blanks
+    // around a value are not kept, and a line break inside one is written as a blank. Throws
+    // EInOutError("Unable to write to <path>").
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
 private:

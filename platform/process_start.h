@@ -1,0 +1,22 @@
+// Starting a converter's batch file as a process of its own, without waiting for it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The words of a command line: the text split at blanks (spaces and tabs), a run of blanks
+// counting as one. Quotes mean nothing: a blank inside quotes splits like any other.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Starts the command line's first word, a batch file, with /bin/sh as its interpreter and the
+// other words as its arguments, in the current directory, with standard input from
+// /dev/null. No shell ever reads the command line itself, so nothing in the words can start
+// anything but the batch file. Returns at once; the process is not a child of ours, so it
+// never lingers as a zombie. False when the command line is empty, the batch file is not an
+// existing regular file, or the interpreter cannot be started.
+bool StartBatchFile(std::string_view commandLine);
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// Revolve: a surface of revolution written segment by segment from a profile of up to 20 points.
+#include "model/bolt_obj.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kMaxProfilePoints = 20;
+
+using TRing = std::array<TPoint3, kMaxProfilePoints>;
+
+void FillRing(TRing& ring, double angle, std::span<const TProfilePoint> profile)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (std::size_t i = 0; i < profile.size(); ++i)
+        ring[i] = {static_cast<float>(c * profile[i].R), static_cast<float>(s * profile[i].R),
+                   profile[i].Z};
+}
+
+bool FlagOn(const std::string& flags, std::size_t index)
+{
+    return index < flags.size() && flags[index] == '1';
+}
+
+} // namespace
+
+void TBoltObj::Revolve(double sweep, double start, int segments, const std::string& flags,
+                       std::span<const TProfilePoint> profile)
+{
+    if (profile.size() > kMaxProfilePoints || profile.empty())
+        return;
+    const bool startCap = FlagOn(flags, 0);
+    const bool sideBands = FlagOn(flags, 1);
+    const double step = sweep / segments;
+    const TPoint3 centre = {0.0f, 0.0f, profile[0].Z};
+
+    TRing previous;
+    TRing current;
+    FillRing(previous, start, profile);
+    for (int j = 1; j <= segments; ++j) {
+        // From j each time, so the last ring is not the first one copied: with a full turn its
+        // Y values are tiny negative numbers, written -0.0000.
+        FillRing(current, start + j * step, profile);
+        if (startCap)
+            WriteTriangle(centre, current[0], previous[0]);
+        if (sideBands) {
+            for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
+                WriteTriangle(current[i], current[i + 1], previous[i]);
+                WriteTriangle(previous[i], current[i + 1], previous[i + 1]);
+            }
+        }
+        previous = current;
+    }
+}

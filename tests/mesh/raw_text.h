@@ -1,0 +1,33 @@
+// Test helpers for RAW files: generating one, splitting it into lines, reading triangles back.
+#pragma once
+
+#include "model/bolt_obj.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The RAW bytes of a fastener as WriteRaw writes them.
+std::string RawBytes(const std::string& name, float length);
+
+// The lines of a RAW text, each without its CR LF; fails the test when a line ends otherwise.
+std::vector<std::string> RawLines(const std::string& bytes);
+
+// The nine numbers of a triangle line, parsed without the locale.
+std::array<double, 9> TriangleNumbers(const std::string& line);
+
+// The lengths the length box offers for the record's size (M10 for M10B, M10M, ...).
+std::vector<float> OfferedLengths(const TFastenerRecord& record);
+
+// The triangle lines one mesh operation writes, called on a fastener selected by name.
+template <typename Operation>
+std::vector<std::string> OperationLines(const std::string& name, float length, Operation write)
+{
+    TBoltObj bolt;
+    bolt.SelectFastener(name, length, true);
+    std::string bytes;
+    bolt.RawFile = &bytes;
+    write(bolt);
+    bolt.RawFile = nullptr;
+    return RawLines(bytes);
+}

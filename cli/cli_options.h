@@ -1,0 +1,31 @@
+// The command line of torvex-cli: what it asks for, and the usage text.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Arguments that do not make a valid command; exit status 2.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TCliAction { Run, Help, Version, List };
+
+struct TCliOptions {
+    TCliAction Action = TCliAction::Run;
+    std::optional<int> OutputKind;      // 0 scene, 1 mesh; unset: as the settings file says
+    std::optional<int> TranslateChoice; // 0 to 3; unset: as the settings file says
+    bool Report = false;
+    std::string Name;                  // a name of the dimension table, e.g. M10B
+    std::optional<std::string> Length; // unset: the size's default length
+};
+
+// Options may stand before or after the words; "--" ends the options. A word beginning with a
+// single "-" is a word, so that a negative length can be given. --help, --version and --list
+// make the rest of the command line not matter.
+TCliOptions ParseArguments(const std::vector<std::string>& arguments);
+
+std::string UsageText(const std::string& settingsPath);

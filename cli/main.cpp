@@ -1,0 +1,69 @@
+// torvex-cli: Torvex's Start command for scripts and machines without a display.
+#include "cli/cli_options.h"
+#include "cli/console_view.h"
+#include "cli/fastener_list.h"
+#include "cli/run_request.h"
+#include "platform/platform.h"
+#include "platform/settings_file.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRunFailed = 1;
+constexpr int kUsageError = 2;
+
+int Finish(int status)
+{
+    // Output that never arrived is a failure too, not a silent success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("torvex-cli: cannot write to standard output\n", stderr);
+        return status == kDone ? kRunFailed : status;
+    }
+    return status;
+}
+
+int Run(const TCliOptions& options, const std::string& settingsPath)
+{
+    TBoltObj bolt;
+    TConsoleView view(options.Report);
+    try {
+        RunGeneration(bolt, MakeRunRequest(options, settingsPath, platform::ProgramDirectory()),
+                      view);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s.\n", error.what());
+        return kRunFailed;
+    }
+    return kDone;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string settingsPath = platform::DefaultSettingsPath();
+    TCliOptions options;
+    try {
+        options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const EUsageError& error) {
+        std::fprintf(stderr, "torvex-cli: %s\nTry 'torvex-cli --help'.\n", error.what());
+        return kUsageError;
+    }
+    switch (options.Action) {
+    case TCliAction::Help:
+        std::fputs(UsageText(settingsPath).c_str(), stdout);
+        return Finish(kDone);
+    case TCliAction::Version:
+        std::fputs("torvex-cli (Torvex) 1.5\n", stdout);
+        return Finish(kDone);
+    case TCliAction::List:
+        std::fputs(FastenerTable().c_str(), stdout);
+        return Finish(kDone);
+    case TCliAction::Run:
+        break;
+    }
+    return Finish(Run(options, settingsPath));
+}

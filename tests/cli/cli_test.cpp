@@ -1,0 +1,240 @@
+// torvex-cli as a real process: what it writes, prints and starts, and how it fails.
+#include "cli_process.h"
+#include "fake_batch_file.h"
+#include "platform/settings_file.h"
+#include "support/temp_dir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <locale.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TLines = std::vector<std::string>;
+
+TLines Lines(const std::string& text, const std::string& end)
+{
+    TLines lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
+        lines.push_back(text.substr(start, at - start));
+    EXPECT_EQ(start, text.size()) << "text after the last line end";
+    return lines;
+}
+
+TLines FileNames(const std::string& directory)
+{
+    TLines names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Made(const std::string& directory)
+{
+    fs::create_directories(directory);
+    return directory;
+}
+
+class Cli : public testing::Test {
+protected:
+    TCliResult Run(TLines arguments, const char* locale = "C")
+    {
+        TCliCall call;
+        call.Program = Program;
+        call.Arguments = std::move(arguments);
+        call.WorkingDirectory = Work;
+        call.Environment = {{"XDG_CONFIG_HOME", Config},
+                            {"LC_ALL", std::string(locale)},
+                            {"LANG", std::nullopt},
+                            {"LC_NUMERIC", std::nullopt}};
+        return RunCli(call);
+    }
+
+    platform::TIniFile Settings() const { return platform::TIniFile(Config + "torvex/TORVEX.INI"); }
+
+    // Runs a copy of the program from a folder of its own, next to a converter's batch file.
+    void UseOwnProgramDirectory()
+    {
+        std::string directory = Made(Root.File("program/"));
+        fs::copy_file(TORVEX_CLI, directory + "torvex-cli");
+        fs::copy_file(SourceDir() + "data/TEX_.INC", directory + "TEX_.INC");
+        Program = directory + "torvex-cli";
+    }
+
+    TTempDir Root;
+    std::string Program = TORVEX_CLI;
+    const std::string Work = Made(Root.File("work/"));
+    const std::string Config = Made(Root.File("config/"));
+};
+
+TEST_F(Cli, WritesTheSceneWithTheSizesDefaultLength)
+{
+    TCliResult result = Run({"M10B"});
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Out, "Created: M10B.POV\n");
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
+    TLines scene = Lines(ReadFileBytes(Work + "M10B.POV"), "\r\n");
+    ASSERT_GE(scene.size(), 9u);
+    EXPECT_EQ(scene[2], "//  Torvex V1.5");
+    EXPECT_EQ(scene[8], "//  Bolt M10, L=20.0");
+    EXPECT_EQ(Settings().ReadString("Path", "POV2MDLPath", ""), "Not Installed");
+}
+
+TEST_F(Cli, ReportPrintsTheSceneTextOrTheMeshReport)
+{
+    TCliResult scene = Run({"--report", "M6W"});
+    ASSERT_EQ(scene.ExitStatus, 0);
+    TLines expected = Lines(ReadFileBytes(Work + "M6W.POV"), "\r\n");
+    expected.push_back("Created: M6W.POV");
+    EXPECT_EQ(Lines(scene.Out, "\n"), expected);
+
+    TCliResult mesh = Run({"M8I", "--raw", "30", "--report"});
+    ASSERT_EQ(mesh.ExitStatus, 0);
+    EXPECT_EQ(Lines(mesh.Out, "\n"),
+              (TLines{"Torvex 1.5", "by the Torvex developers", " ",
+                      "RAW-Triangle file M8I.RAW generated.",
+                      "Size: " + std::to_string(fs::file_size(Work + "M8I.RAW")) + " Bytes",
+                      "Created: M8I.RAW"}));
+}
+
+TEST_F(Cli, TheSettingsChooseTheOutputUnlessTheCommandDoes)
+{
+    Settings().WriteString("Type", "POV", "0");
+    EXPECT_EQ(Run({"M10B"}).Out, "Created: M10B.RAW\n");
+    EXPECT_EQ(Run({"--pov", "M10B"}).Out, "Created: M10B.POV\n");
+    EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV", "M10B.RAW"}));
+}
+
+TEST_F(Cli, WrongArgumentsAreAUsageError)
+{
+    struct Case {
+        TLines Arguments;
+        std::string Says;
+    };
+    const std::string names = "the names are: M6B M6M M6I M6W M6S M8B M8M M8I M8W M8S M10B "
+                              "M10M M10I M10W M10S M12B M12M M12I M12W M16B M16M M16I M16W\n";
+    for (const Case& c : {
+             Case{{}, "a fastener name is missing"},
+             Case{{"m10b"}, "unknown fastener name 'm10b'; " + names},
+             Case{{"M12S"}, "unknown fastener name 'M12S'; " + names},
+             Case{{"M10"}, "unknown fastener name 'M10'; " + names},
+             Case{{"--raw", "--pov", "M10B"}, "--raw and --pov exclude each other"},
+             Case{{"--translate", "maya", "M10B"}, "not 'maya'"},
+             Case{{"M10B", "--translate"}, "--translate needs"},
+             Case{{"--bogus", "M10B"}, "unknown option '--bogus'"},
+             Case{{"M10B", "20", "30"}, "too many arguments: '30'"},
+         }) {
+        TCliResult result = Run(c.Arguments);
+        std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
+        EXPECT_EQ(result.ExitStatus, 2) << shown;
+        EXPECT_NE(result.Err.find(c.Says), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Out, "") << shown;
+    }
+    EXPECT_EQ(FileNames(Work), TLines{});
+}
+
+TEST_F(Cli, ARunFailureIsItsMessageWithAPeriod)
+{
+    TCliResult result = Run({"M10B", "abc"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(FileNames(Work), TLines{});
+
+    fs::create_directory(Work + "M10B.RAW");
+    result = Run({"--raw", "M10B", "-5"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\n");
+}
+
+TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
+{
+    locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    if (german == static_cast<locale_t>(0))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
+    ::freelocale(german);
+    EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
+    EXPECT_EQ(Lines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
+    EXPECT_EQ(Run({"M10B", "7.5"}, "de_DE.UTF-8").Err,
+              "'7.5' is not a valid floating point value.\n");
+}
+
+TEST_F(Cli, StartsTheConverterBesideTheProgram)
+{
+    UseOwnProgramDirectory();
+    std::string converters = Made(Root.File("converters/"));
+    WriteFileText(converters + "3dto3d.exe", "");
+    Settings().WriteString("Path", "3DTO3DPath", converters);
+    Settings().WriteString("Translate", "RAWto", "3DS");
+    struct Case {
+        TLines Arguments;
+        const char* Code;
+    };
+    for (const Case& c : {Case{{"--raw", "M8I", "30"}, "7"},
+                          Case{{"--raw", "--translate=udo", "M8I", "30"}, "8"}}) {
+        std::string record = Root.File(std::string("record") + c.Code);
+        WriteFakeBatchFile(Root.File("program/trans3D.bat"), record);
+        TCliResult result = Run(c.Arguments);
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out, "Created: M8I.RAW\n");
+        auto started = WaitForBatchRecord(record);
+        ASSERT_TRUE(started) << c.Code;
+        EXPECT_EQ(started->Arguments, (TLines{converters, "M8I.RAW", c.Code}));
+        EXPECT_EQ(started->WorkingDirectory + "/", Work);
+    }
+}
+
+TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
+{
+    UseOwnProgramDirectory(); // with no trans.bat in it
+    std::string converters = Made(Root.File("converters/"));
+    WriteFileText(converters + "pov2mdl.exe", "");
+    Settings().WriteString("Path", "POV2MDLPath", converters);
+    TCliResult result = Run({"M10B"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "Created: M10B.POV\n");
+    EXPECT_EQ(result.Err, "POV created. POV2MDL-Translator not found....\n");
+    EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
+}
+
+TEST_F(Cli, HelpVersionAndList)
+{
+    TCliResult help = Run({"M10B", "--help"});
+    EXPECT_EQ(help.ExitStatus, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov]", 0), 0u) << help.Out;
+    EXPECT_NE(help.Out.find("Settings: " + Config + "torvex/TORVEX.INI\n"), std::string::npos);
+
+    TCliResult version = Run({"--version"});
+    EXPECT_EQ(version.ExitStatus, 0);
+    EXPECT_EQ(version.Out, "torvex-cli (Torvex) 1.5\n");
+
+    TCliResult list = Run({"--list"});
+    EXPECT_EQ(list.ExitStatus, 0);
+    TLines rows = Lines(list.Out, "\n");
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0].rfind("Name  Diameter  HeadDiameter", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1], "M6B          6             0           4      20      1        10    "
+                       "         5       0.3          0");
+    EXPECT_EQ(rows[23].rfind("M16W ", 0), 0u);
+    EXPECT_EQ(FileNames(Work), TLines{});
+}
+
+TEST_F(Cli, OutputThatCannotBeWrittenIsAFailure)
+{
+    TCliCall call;
+    call.Program = Program;
+    call.Arguments = {"--list"};
+    call.WorkingDirectory = Work;
+    call.Environment = {{"XDG_CONFIG_HOME", Config}};
+    call.StandardOutput = "/dev/full";
+    TCliResult result = RunCli(call);
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "torvex-cli: cannot write to standard output\n");
+}
+
+} // namespace

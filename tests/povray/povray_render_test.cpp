@@ -134,28 +134,16 @@ TCoverage Coverage(const TImage& image)
     return coverage;
 }
 
-class PovrayRender : public testing::TestWithParam<const char*> {};
-
-TEST_P(PovrayRender, ParsesAndShowsTheFastener)
+// Renders the scene files in the current directory dir, plain and after "#version 3.0;".
+void RenderBothVersions(const std::string& dir, const TBoltObj& bolt)
 {
-    if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
-    const std::string name = GetParam();
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    TBoltObj bolt;
-    bolt.ProgramDirectory = SourceDir() + "data/";
-    bolt.SelectFastener(name, 0.0f, false);
-    const float length = bolt.Dims.Length;
-    GenerateScene(bolt, name, length > 0.0f ? length : 35.0f);
-
     for (bool version30 : {false, true}) {
-        const std::string stem = name + (version30 ? "_v30" : "_plain");
+        const std::string stem = bolt.Name + (version30 ? "_v30" : "_plain");
         SCOPED_TRACE(stem);
         WriteFileText(stem + ".pov", WrapperScene(bolt.Dims, bolt.TypeLetter, version30));
         // A clean HOME keeps the user's own POV-Ray settings out of the run.
         const TCommandResult run =
-            RunCommand("cd '" + dir.Path() + "' && HOME='" + dir.Path() + "' povray +I" + stem +
+            RunCommand("cd '" + dir + "' && HOME='" + dir + "' povray +I" + stem +
                        ".pov +W160 +H120 -D -V +FP +O" + stem + ".ppm");
         EXPECT_EQ(run.Status, 0) << run.Output;
         std::string lower = run.Output;
@@ -170,6 +158,35 @@ TEST_P(PovrayRender, ParsesAndShowsTheFastener)
         EXPECT_GT(coverage.Fraction, 0.03);
         EXPECT_FALSE(coverage.TouchesBorder);
     }
+}
+
+class PovrayRender : public testing::TestWithParam<const char*> {};
+
+TEST_P(PovrayRender, ParsesAndShowsTheFastener)
+{
+    if (!PovrayOnPath())
+        GTEST_SKIP() << "povray is not on PATH";
+    const std::string name = GetParam();
+    TTempDir dir;
+    TCurrentDir inside(dir.Path());
+    TBoltObj bolt;
+    bolt.ProgramDirectory = SourceDir() + "data/";
+    bolt.SelectFastener(name, 0.0f, false);
+    const float length = bolt.Dims.Length;
+    GenerateScene(bolt, name, length > 0.0f ? length : 35.0f);
+    RenderBothVersions(dir.Path(), bolt);
+}
+
+TEST(PovrayRenderEdge, ABoltWithoutThreadedLengthStillRenders)
+{
+    if (!PovrayOnPath())
+        GTEST_SKIP() << "povray is not on PATH";
+    TTempDir dir;
+    TCurrentDir inside(dir.Path());
+    TBoltObj bolt;
+    bolt.ProgramDirectory = SourceDir() + "data/";
+    GenerateScene(bolt, "M16B", 2.0f);
+    RenderBothVersions(dir.Path(), bolt);
 }
 
 std::vector<const char*> AllFasteners()

@@ -30,7 +30,7 @@ TThreadFit ThreadFit(const TFastenerRecord& dims, char typeLetter)
     const double height =
         nut ? static_cast<double>(dims.HeadHeight) : dims.Length - TipHeight(dims);
     const double diameter = nut ? dims.CoreDiameter : dims.Diameter;
-    // A bolt no longer than its tip chamfer has no threaded surface to fit: the plain scale
+    // A bolt exactly as long as its tip chamfer has no threaded surface to fit: the plain scale
     // keeps the include file valid POV-Ray text rather than writing an infinity.
     const float scale = height == 0.0 ? 1.0f : static_cast<float>(dims.Pitch / height);
     const float tilt = static_cast<float>(std::atan(dims.Pitch / (std::numbers::pi * diameter)) *

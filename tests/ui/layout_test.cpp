@@ -1,0 +1,218 @@
+// The windows' layout: controls where they are drawn, every text readable in full, nothing
+// lying on top of anything else.
+#include "forms_fixture.h"
+#include "ui/frm_splash.h"
+#include "ui/image.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+class TLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ControlsSitWhereDesigned_data();
+    void ControlsSitWhereDesigned();
+    void WindowsHaveTheirClientSizes();
+    void NoTextIsClipped_data();
+    void NoTextIsClipped();
+    void NoControlsOverlap_data();
+    void NoControlsOverlap();
+};
+
+namespace {
+
+QWidget& Form(TForms& forms, const QString& form)
+{
+    if (form == QLatin1String("main"))
+        return *forms.FrmMain;
+    return *forms.FrmSetup;
+}
+
+// Every text a user must be able to read whole, with the room it has; empty when it fits.
+QStringList ClippedTexts(QWidget& form)
+{
+    QStringList clipped;
+    auto check = [&](const QWidget& widget, const QString& text, QSize needed, QSize room) {
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped.append(QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                               .arg(widget.objectName(), text)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room.width())
+                               .arg(room.height()));
+    };
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (qobject_cast<TImage*>(label) == nullptr)
+            check(*label, label->text(), label->sizeHint(), label->size());
+    }
+    for (QRadioButton* button : form.findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        check(*button, button->text(),
+              QSize(metrics.horizontalAdvance(button->text()) + 2, metrics.height()),
+              QSize(contents.width(), button->height()));
+        const QRect inside = button->parentWidget()->contentsRect();
+        if (!inside.contains(button->geometry()))
+            clipped.append(QStringLiteral("%1 \"%2\" reaches past its group's frame")
+                               .arg(button->objectName(), button->text()));
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        // A little air on both sides, or the text would touch the frame.
+        check(*button, button->text(),
+              QSize(metrics.horizontalAdvance(button->text()) + 4, metrics.height()),
+              contents.size());
+    }
+    for (QGroupBox* group : form.findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        const QFontMetrics metrics(group->font());
+        check(*group, group->title(),
+              QSize(title.x() + metrics.horizontalAdvance(group->title()) + title.x(),
+                    metrics.height()),
+              QSize(group->width(), title.bottom() + 1));
+    }
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->window() != &form)
+            continue;
+        const QFontMetrics metrics(edit->font());
+        // A length of three digits, or a folder name of a fair length.
+        const QString sample = qobject_cast<QComboBox*>(edit->parentWidget())
+                                   ? QStringLiteral("150")
+                                   : QStringLiteral("Not Installed");
+        const QMargins text = edit->textMargins();
+        // QLineEdit keeps two pixels of air on either side of its text.
+        const QRect room = edit->contentsRect().marginsRemoved(text).adjusted(2, 0, -2, 0);
+        check(*edit, sample, QSize(metrics.horizontalAdvance(sample), metrics.height()),
+              room.size());
+    }
+    return clipped;
+}
+
+} // namespace
+
+void TLayoutTest::ControlsSitWhereDesigned_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    // clang-format off
+    const struct { const char* form; const char* name; QRect geometry; } rows[] = {
+        {"main", "Image1", {64, 16, 150, 100}},      {"main", "Image5", {64, 16, 150, 100}},
+        {"main", "RadioGroup1", {24, 136, 97, 129}}, {"main", "RadioGroup2", {160, 136, 97, 153}},
+        {"main", "Label1", {160, 315, 16, 16}},      {"main", "ComboBox1", {185, 312, 65, 24}},
+        {"main", "Button1", {40, 304, 65, 33}},      {"main", "BtnStart", {40, 360, 65, 33}},
+        {"main", "Button2", {128, 360, 65, 33}},     {"main", "Panel1", {273, 0, 294, 406}},
+        {"main", "Memo1", {0, 0, 294, 406}},
+        {"setup", "RadioGroup3", {8, 16, 185, 65}},  {"setup", "RadioGroup1", {224, 16, 161, 105}},
+        {"setup", "Label3", {8, 104, 159, 16}},      {"setup", "Label1", {8, 136, 132, 16}},
+        {"setup", "Edit1", {160, 136, 225, 25}},     {"setup", "Label2", {8, 176, 121, 16}},
+        {"setup", "Edit2", {160, 176, 225, 25}},     {"setup", "Button1", {160, 216, 65, 25}},
+    };
+    // clang-format on
+    for (const auto& row : rows)
+        QTest::newRow(QStringLiteral("%1 %2").arg(row.form, row.name).toLatin1().constData())
+            << row.form << row.name << row.geometry;
+}
+
+void TLayoutTest::ControlsSitWhereDesigned()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TForms forms;
+    QWidget& window = Form(forms, form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* control = window.findChild<QWidget*>(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->height(), geometry.height());
+    // Labels grow to their text; everything else keeps its width.
+    if (qobject_cast<QLabel*>(control) && !qobject_cast<TImage*>(control))
+        QVERIFY(control->width() >= geometry.width());
+    else
+        QCOMPARE(control->width(), geometry.width());
+}
+
+void TLayoutTest::WindowsHaveTheirClientSizes()
+{
+    TForms forms;
+    QCOMPARE(forms.FrmMain->size(), QSize(567, 406));
+    QCOMPARE(forms.FrmSetup->size(), QSize(397, 255));
+    QCOMPARE(forms.FrmSetup->minimumSize(), forms.FrmSetup->maximumSize());
+    TFrmSplash splash;
+    QCOMPARE(splash.size(), QSize(320, 200));
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QCOMPARE(splash.Image1->geometry(), QRect(0, 0, 320, 200));
+}
+
+void TLayoutTest::NoTextIsClipped_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("typeIndex");
+    QTest::newRow("main window with Bolt") << "main" << 0;
+    // The size group's last items read "n.A." then.
+    QTest::newRow("main window with Bolt /Slit") << "main" << 4;
+    QTest::newRow("setup dialog") << "setup" << 0;
+}
+
+void TLayoutTest::NoTextIsClipped()
+{
+    QFETCH(QString, form);
+    QFETCH(int, typeIndex);
+    TForms forms;
+    forms.FrmMain->RadioGroup2->SetItemIndex(typeIndex);
+    QWidget& window = Form(forms, form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList clipped = ClippedTexts(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TLayoutTest::NoControlsOverlap_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("setup dialog") << "setup";
+}
+
+void TLayoutTest::NoControlsOverlap()
+{
+    QFETCH(QString, form);
+    TForms forms;
+    QWidget& window = Form(forms, form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->isHidden() && !qobject_cast<QFileDialog*>(child))
+            controls.append(child);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+}
+
+QTEST_MAIN(TLayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,270 @@
+// The main window's controls, its size and type rules, and the Start, Setup and End buttons.
+#include "ui/frm_main.h"
+
+#include "model/settings_entries.h"
+#include "ui/error_display.h"
+#include "ui/form_style.h"
+#include "ui/frm_setup.h"
+#include "ui/image.h"
+#include "ui/pictures.h"
+#include "ui/radio_group.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's own font, and the smaller one of the "L=" label. The window was drawn for a
+// 19 pixel font; DejaVu Sans is wider, and at 14 pixels "Bolt /Slit" just fits its group.
+constexpr int kMainFontPixels = 14;
+constexpr int kLabelFontPixels = 13;
+
+constexpr int kTypeNut = 2;
+constexpr int kTypeWasher = 3;
+constexpr int kTypeSlottedBolt = 4;
+// M12 and M16, which have no slotted bolt.
+constexpr int kFirstSizeWithoutSlot = 3;
+
+QPushButton* MakeButton(const char* name, const char* caption, QRect geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(std::string programDirectory, std::string settingsPath, QWidget* parent)
+    : QWidget(parent), programDirectory_(std::move(programDirectory)),
+      settingsPath_(std::move(settingsPath))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Torvex V1.5"));
+    setFont(ui::FormFont(kMainFontPixels));
+    CreateControls();
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
+    SetTabOrder();
+    FormCreate();
+    ui::CenterOnScreen(*this, QSize(kOuterWidth, kOuterHeight));
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::CreateControls()
+{
+    for (int tag = 0; tag < static_cast<int>(Images.size()); ++tag) {
+        auto* image = new TImage(tag, ui::TypePicture(tag), this);
+        image->setObjectName(QStringLiteral("Image%1").arg(tag + 1));
+        image->setGeometry(64, 16, 150, 100);
+        image->setVisible(tag == 0);
+        Images[static_cast<std::size_t>(tag)] = image;
+    }
+    Image1 = Images[0];
+    Image2 = Images[1];
+    Image3 = Images[2];
+    Image4 = Images[3];
+    Image5 = Images[4];
+
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Size"), {"M6", "M8", "M10", "M12", "M16"}, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(24, 136, 97, 129);
+    RadioGroup1->SetItemIndex(0);
+    connect(RadioGroup1, &TRadioGroup::Click, this, &TFrmMain::RadioGroup1Click);
+
+    RadioGroup2 = new TRadioGroup(QStringLiteral("Type"),
+                                  {"Bolt", "Bolt /I", "Nut", "Washer", "Bolt /Slit"}, this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(160, 136, 97, 153);
+    RadioGroup2->SetItemIndex(0);
+    connect(RadioGroup2, &TRadioGroup::Click, this, &TFrmMain::RadioGroup2Click);
+
+    Label1 = new QLabel(QStringLiteral("L="), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(ui::FormFont(kLabelFontPixels));
+    ui::PlaceLabel(*Label1, QRect(160, 315, 16, 16));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    // Any typed text is taken as it is; Enter must not add it to the list.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setGeometry(185, 312, 65, 24);
+
+    Button1 = MakeButton("Button1", "Setup", QRect(40, 304, 65, 33), this);
+    BtnStart = MakeButton("BtnStart", "Start", QRect(40, 360, 65, 33), this);
+    Button2 = MakeButton("Button2", "End", QRect(128, 360, 65, 33), this);
+    connect(Button1, &QPushButton::clicked, this, &TFrmMain::Button1Click);
+    connect(BtnStart, &QPushButton::clicked, this, &TFrmMain::BtnStartClick);
+    connect(Button2, &QPushButton::clicked, this, &TFrmMain::Button2Click);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(273, 0, 294, 406);
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(QStringLiteral(" x  TORVEX V1.5\n"
+                                       " x\n"
+                                       " x  Made by the Torvex developers\n"
+                                       " x  Contact: the Torvex project's issue list"));
+    auto* fill = new QVBoxLayout(Panel1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Memo1);
+}
+
+void TFrmMain::SetTabOrder()
+{
+    QWidget* order[] = {BtnStart, RadioGroup1, Memo1, Button2, RadioGroup2, ComboBox1, Button1};
+    QWidget* previous = nullptr;
+    for (QWidget* stop : order) {
+        auto* group = qobject_cast<TRadioGroup*>(stop);
+        const int count = group ? group->ItemCount() : 1;
+        for (int i = 0; i < count; ++i) {
+            QWidget* next = group ? static_cast<QWidget*>(group->Button(i)) : stop;
+            if (previous)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    BtnStart->setFocus();
+}
+
+void TFrmMain::FormCreate()
+{
+    Bolt = std::make_unique<TBoltObj>();
+    Bolt->ProgramDirectory = programDirectory_;
+    TBoltObj::FillLengths(LengthList, 6);
+    ShowLengths();
+}
+
+void TFrmMain::ShowLengths()
+{
+    ComboBox1->clear();
+    for (const std::string& length : LengthList.Lines())
+        ComboBox1->addItem(QString::fromStdString(length));
+    ComboBox1->setCurrentIndex(4);
+}
+
+void TFrmMain::ShowLengthBox(bool visible)
+{
+    ComboBox1->setVisible(visible);
+    Label1->setVisible(visible);
+}
+
+void TFrmMain::RadioGroup1Click()
+{
+    if (RadioGroup2->ItemIndex() == kTypeSlottedBolt &&
+        RadioGroup1->ItemIndex() >= kFirstSizeWithoutSlot)
+        RadioGroup1->SetItemIndex(0); // runs this handler for M6 before going on
+    if (RadioGroup2->ItemIndex() == kTypeNut)
+        return;
+    const int sizeNumber = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).mid(1).toInt();
+    TBoltObj::FillLengths(LengthList, sizeNumber);
+    ShowLengths();
+}
+
+void TFrmMain::RadioGroup2Click()
+{
+    const int type = RadioGroup2->ItemIndex();
+    for (TImage* image : Images)
+        image->setVisible(image->Tag == type);
+    RadioGroup1->SetItemText(3, QStringLiteral("M12"));
+    RadioGroup1->SetItemText(4, QStringLiteral("M16"));
+    if (type == kTypeNut || type == kTypeWasher) {
+        ShowLengthBox(false);
+        return;
+    }
+    ShowLengthBox(true);
+    if (type == kTypeSlottedBolt) {
+        RadioGroup1->SetItemText(3, QStringLiteral("n.A."));
+        RadioGroup1->SetItemText(4, QStringLiteral("n.A."));
+        if (RadioGroup1->ItemIndex() >= kFirstSizeWithoutSlot)
+            RadioGroup1->SetItemIndex(0); // runs RadioGroup1Click, which refills the lengths
+    }
+}
+
+void TFrmMain::BtnStartClick()
+{
+    Q_ASSERT(FrmSetup != nullptr);
+    TRunRequest request;
+    request.SizeText = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString();
+    request.TypeIndex = RadioGroup2->ItemIndex();
+    request.LengthText = ComboBox1->currentText().toStdString();
+    request.OutputKind = FrmSetup->RadioGroup3->ItemIndex();
+    request.TranslateChoice = FrmSetup->RadioGroup1->ItemIndex();
+    request.ProgramDirectory = programDirectory_;
+    request.SettingsPath = settingsPath_;
+    try {
+        RunGeneration(*Bolt, request, *this);
+        SetBusy(false);
+    } catch (const std::exception& error) {
+        // The window is usable again before the error is shown.
+        SetBusy(false);
+        ui::ShowError(error);
+    }
+}
+
+void TFrmMain::Button1Click()
+{
+    Q_ASSERT(FrmSetup != nullptr);
+    FrmSetup->exec();
+}
+
+void TFrmMain::Button2Click()
+{
+    close();
+}
+
+void TFrmMain::SetBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    BtnStart->setEnabled(!busy);
+}
+
+void TFrmMain::ShowConverterNotInstalled(TConverter converter)
+{
+    QLineEdit* field = converter == TConverter::Pov2Mdl ? FrmSetup->Edit1 : FrmSetup->Edit2;
+    field->setText(QString::fromUtf8(settings::kNotInstalled.data(),
+                                     static_cast<qsizetype>(settings::kNotInstalled.size())));
+}
+
+void TFrmMain::ShowReport(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(QString::fromStdString(line));
+    Memo1->setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+void TFrmMain::ShowTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void TFrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 keeps to the right edge and the full height, wherever the window is sized to.
+    Panel1->setGeometry(width() - Panel1->width(), 0, Panel1->width(), height());
+}

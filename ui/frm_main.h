@@ -1,0 +1,85 @@
+// TFrmMain: the main window, where size, type and length are chosen and a generation started.
+#pragma once
+
+#include "model/bolt_obj.h"
+#include "model/generation_run.h"
+#include "model/string_list.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TFrmSetup;
+class TImage;
+class TRadioGroup;
+
+class TFrmMain : public QWidget, public TRunView {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 567;
+    static constexpr int kClientHeight = 406;
+    // The frame around the client area as the window's outer size of 575 x 433 has it.
+    static constexpr int kOuterWidth = 575;
+    static constexpr int kOuterHeight = 433;
+
+    // programDirectory holds TEX_.INC and the batch files (ending in "/"); settingsPath is
+    // the TORVEX.INI the generation runs read and write.
+    TFrmMain(std::string programDirectory, std::string settingsPath, QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // The dialog whose choices Start takes and whose directory fields a run may change.
+    void AttachSetup(TFrmSetup& setup) { FrmSetup = &setup; }
+
+    // --- TRunView
+    void SetBusy(bool busy) override;
+    void ShowConverterNotInstalled(TConverter converter) override;
+    void ShowReport(const std::vector<std::string>& lines) override;
+    void ShowTitle(const std::string& title) override;
+
+    std::array<TImage*, 5> Images{};
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image5 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BtnStart = nullptr;
+    QPushButton* Button2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void BtnStartClick();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void FormCreate();
+    // Copies the length list into the length box and chooses its fifth entry.
+    void ShowLengths();
+    void ShowLengthBox(bool visible);
+
+    std::unique_ptr<TBoltObj> Bolt;
+    TStringList LengthList;
+    TFrmSetup* FrmSetup = nullptr;
+    std::string programDirectory_;
+    std::string settingsPath_;
+    bool busy_ = false;
+};

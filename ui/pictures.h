@@ -1,0 +1,17 @@
+// The pictures built into the program: the type previews, the splash picture, the icon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace ui {
+
+// The 150 x 100 preview of a type: 0 Bolt, 1 Bolt /I, 2 Nut, 3 Washer, 4 Bolt /Slit.
+QPixmap TypePicture(int typeIndex);
+
+// The 320 x 200 picture of the splash window.
+QPixmap SplashPicture();
+
+QIcon ProgramIcon();
+
+} // namespace ui

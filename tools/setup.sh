@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev clang-format
   povray
+  python3 # tools/render-pictures.sh takes the render time out of the pictures
   locales
   xvfb xauth
   fonts-dejavu-core

@@ -4,6 +4,7 @@
 
 #include "model/fixed_decimal.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,22 +13,27 @@ namespace mesh {
 
 namespace {
 
-// Below this magnitude the scaled value fits an unsigned 64-bit integer with room to spare.
-constexpr double kFastLimit = 1e14;
+// Below this magnitude the scaled value stays under 2^52, where adding 0.5 is exact, and its
+// whole part fits 32 bits.
+constexpr double kFastLimit = 1e9;
 
-char* PutDigits(char* out, std::uint64_t scaled)
-{
-    char reversed[24];
-    int count = 0;
-    for (int i = 0; i < 4; ++i) {
-        reversed[count++] = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    reversed[count++] = '.';
+    return pairs;
+}();
+
+char* PutWhole(char* out, std::uint32_t whole)
+{
+    char reversed[10];
+    int count = 0;
     do {
-        reversed[count++] = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled != 0);
+        reversed[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
     while (count > 0)
         *out++ = reversed[--count];
     return out;
@@ -47,7 +53,14 @@ char* PutRawNumber(char* out, float x)
     }
     if (std::signbit(x))
         *out++ = '-';
-    return PutDigits(out, static_cast<std::uint64_t>(std::round(magnitude * 10000.0)));
+    // Half away from zero on a non-negative exact value: add a half, then cut the fraction.
+    const auto scaled = static_cast<std::uint64_t>(magnitude * 10000.0 + 0.5);
+    out = PutWhole(out, static_cast<std::uint32_t>(scaled / 10000));
+    const auto fraction = static_cast<std::uint32_t>(scaled % 10000);
+    *out++ = '.';
+    std::memcpy(out, &kDigitPairs[2 * (fraction / 100)], 2);
+    std::memcpy(out + 2, &kDigitPairs[2 * (fraction % 100)], 2);
+    return out + 4;
 }
 
 } // namespace mesh

@@ -60,8 +60,9 @@ TEST(RawNumber, AgreesWithAppendFixedEverywhere)
         for (float x : {boundary, std::nextafter(boundary, 1e9f), std::nextafter(boundary, -1e9f)})
             ASSERT_EQ(RawText(x), ReferenceText(x)) << std::hexfloat << x;
     }
-    for (float x : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                    std::numeric_limits<float>::denorm_min(), 1e14f, -1e14f, 99999999999999.0f})
+    for (float x :
+         {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+          std::numeric_limits<float>::denorm_min(), 1e9f, -1e9f, 999999936.0f, 4294967296.0f})
         EXPECT_EQ(RawText(x), ReferenceText(x)) << x;
 }
 

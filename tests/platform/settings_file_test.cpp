@@ -26,6 +26,12 @@ struct TReadCase {
     std::string Expected;
 };
 
+// A text with NULs in it, whole.
+template <std::size_t N> std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
 std::string Repeat(char c, std::size_t count)
 {
     return std::string(count, c);
@@ -45,8 +51,8 @@ std::string Garbage(std::size_t size)
 const TReadCase kReadCases[] = {
     {"NoFile", std::nullopt, "Path", "POV2MDLPath", kDefault},
     {"EmptyFile", "", "Path", "POV2MDLPath", kDefault},
-    {"BinaryGarbage", std::string("\0\xff[\x01=\n==\r\r\n]]=]\n[\n=\x1a", 22), "Path",
-     "POV2MDLPath", kDefault},
+    {"BinaryGarbage", Bytes("\0\xff[\x01=\n==\r\r\n]]=]\n[\n=\x1a"), "Path", "POV2MDLPath",
+     kDefault},
     {"LineFeeds", "[Path]\nPOV2MDLPath=/opt/pov/\n", "Path", "POV2MDLPath", "/opt/pov/"},
     {"CrLf", "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n", "Path", "POV2MDLPath", "/opt/pov/"},
     {"NoFinalLineEnd", "[Path]\r\nPOV2MDLPath=/opt/pov/", "Path", "POV2MDLPath", "/opt/pov/"},
@@ -129,8 +135,8 @@ const TWriteCase kWriteCases[] = {
     {"NoFinalLineEndReplaced", "[Path]\nA=1", "Path", "A", "2", "[Path]\nA=2"},
     {"OnlyTheFirstDuplicateKey", "[Path]\nK=1\nK=2\n", "Path", "K", "new", "[Path]\nK=new\nK=2\n"},
     {"SectionKeepsItsFirstCase", "[Path]\r\nA=1\r\n", "PATH", "B", "2", "[Path]\r\nA=1\r\nB=2\r\n"},
-    {"GarbageKeptByteForByte", std::string("\0\xff junk\r\n=\n[Path]\n", 18), "Path", "K", "v",
-     std::string("\0\xff junk\r\n=\n[Path]\nK=v\r\n", 23)},
+    {"GarbageKeptByteForByte", Bytes("\0\xff junk\r\n=\n[Path]\n"), "Path", "K", "v",
+     Bytes("\0\xff junk\r\n=\n[Path]\nK=v\r\n")},
     {"LineBreakInAValue", "", "Path", "K", "a\r\nb", "[Path]\r\nK=a  b\r\n"},
 };
 

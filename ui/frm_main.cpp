@@ -115,12 +115,13 @@ void TFrmMain::CreateControls()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scene lines run wider than the pane; without wrapping, a bar shows where they go on.
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(QStringLiteral(" x  TORVEX V1.5\n"
                                        " x\n"
                                        " x  Made by the Torvex developers\n"
-                                       " x  Contact: the Torvex project's issue list"));
+                                       " x  Contact: the project's issue list"));
     auto* fill = new QVBoxLayout(Panel1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Memo1);

@@ -106,6 +106,13 @@ QStringList ClippedTexts(QWidget& form)
         check(*edit, sample, QSize(metrics.horizontalAdvance(sample), metrics.height()),
               room.size());
     }
+    for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+        // The banner at least must be readable without scrolling sideways.
+        const QFontMetrics metrics(memo->font());
+        const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            check(*memo, line, QSize(metrics.horizontalAdvance(line), 0), QSize(room, 0));
+    }
     return clipped;
 }
 

@@ -1,0 +1,114 @@
+// torvex-screenshots: photographs the real windows on an X display (Xvfb) for a look by eye.
+//   torvex-screenshots OUTDIR        the splash, the main window of every type and after runs,
+//                                    the length list, the setup dialog and an error box
+//   torvex-screenshots --root FILE   the whole screen, as it is now
+#include "ui/error_display.h"
+#include "ui/frm_main.h"
+#include "ui/frm_setup.h"
+#include "ui/frm_splash.h"
+#include "ui/radio_group.h"
+#include "ui/torvex_application.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+QString outDir;
+
+// What the X server shows of the window and anything lying on it.
+void Shoot(QWidget& window, const QString& name, QRect extra = {})
+{
+    QTest::qWait(300);
+    QRect area = window.frameGeometry();
+    if (!extra.isNull())
+        area = area.united(extra);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
+    const QString path = outDir + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!shot.save(path))
+        std::fprintf(stderr, "torvex-screenshots: cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+int ShootRoot(const QString& path)
+{
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    return shot.save(path) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    TTorvexApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--root"))
+        return ShootRoot(arguments[2]);
+    if (arguments.size() != 2) {
+        std::fputs("usage: torvex-screenshots OUTDIR | --root FILE\n", stderr);
+        return 2;
+    }
+    outDir = arguments[1];
+    QDir().mkpath(outDir);
+
+    // The runs write into a folder of their own, with settings of their own.
+    QTemporaryDir work;
+    const QString program = work.filePath(QStringLiteral("program/"));
+    QDir().mkpath(program);
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/TEX_.INC"),
+                program + QStringLiteral("TEX_.INC"));
+    QDir::setCurrent(work.path());
+    const std::string settings = work.filePath(QStringLiteral("TORVEX.INI")).toStdString();
+
+    TFrmSplash FrmSplash;
+    FrmSplash.show();
+    Shoot(FrmSplash, QStringLiteral("splash"));
+    FrmSplash.hide();
+
+    TFrmMain FrmMain(program.toStdString(), settings);
+    TFrmSetup FrmSetup(settings);
+    FrmMain.AttachSetup(FrmSetup);
+    FrmMain.show();
+    const char* types[] = {"bolt", "bolt_socket", "nut", "washer", "bolt_slot"};
+    FrmMain.RadioGroup1->SetItemIndex(4);
+    for (int type = 0; type < 5; ++type) {
+        FrmMain.RadioGroup2->SetItemIndex(type);
+        Shoot(FrmMain, QStringLiteral("main_%1").arg(QLatin1String(types[type])));
+    }
+    FrmMain.RadioGroup2->SetItemIndex(0);
+    FrmMain.RadioGroup1->SetItemIndex(3);
+    FrmMain.ComboBox1->showPopup();
+    QTest::qWait(300);
+    QWidget* popup = FrmMain.ComboBox1->view()->window();
+    Shoot(FrmMain, QStringLiteral("main_lengths"), popup->frameGeometry());
+    FrmMain.ComboBox1->hidePopup();
+
+    FrmMain.BtnStartClick();
+    Shoot(FrmMain, QStringLiteral("main_after_scene_run"));
+    FrmSetup.RadioGroup3->SetItemIndex(1);
+    FrmMain.BtnStartClick();
+    Shoot(FrmMain, QStringLiteral("main_after_mesh_run"));
+
+    FrmSetup.RadioGroup3->SetItemIndex(0);
+    FrmSetup.show();
+    Shoot(FrmSetup, QStringLiteral("setup"));
+    FrmSetup.RadioGroup3->SetItemIndex(1);
+    FrmSetup.RadioGroup1->SetItemIndex(2);
+    Shoot(FrmSetup, QStringLiteral("setup_raw"));
+    FrmSetup.hide();
+
+    auto box = ui::MakeErrorBox(QStringLiteral("'abc' is not a valid floating point value."));
+    box->show();
+    Shoot(*box, QStringLiteral("error"));
+    return 0;
+}

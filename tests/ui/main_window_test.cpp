@@ -19,6 +19,7 @@ private slots:
     void SizeAndTypeRules();
     void TypedLengthIsKept();
     void TabGoesThroughTheControlsInOrder();
+    void ArrowKeysChooseWithinAGroup();
     void SetupShowsTheDialogModally();
     void EndClosesTheWindow();
 };
@@ -179,6 +180,22 @@ void TMainWindowTest::TabGoesThroughTheControlsInOrder()
             focused = window.ComboBox1->lineEdit();
         QCOMPARE(focused, next);
     }
+}
+
+void TMainWindowTest::ArrowKeysChooseWithinAGroup()
+{
+    TForms forms;
+    TFrmMain& window = *forms.FrmMain;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.RadioGroup1->Button(0)->setFocus();
+    QTest::keyClick(window.RadioGroup1->Button(0), Qt::Key_Down);
+    QCOMPARE(window.RadioGroup1->ItemIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), window.RadioGroup1->Button(1));
+    QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("20"));
+    // Tab now leaves from the newly chosen item.
+    QTest::keyClick(window.RadioGroup1->Button(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.Memo1);
 }
 
 void TMainWindowTest::SetupShowsTheDialogModally()

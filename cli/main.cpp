@@ -3,6 +3,7 @@
 #include "cli/console_view.h"
 #include "cli/fastener_list.h"
 #include "cli/run_request.h"
+#include "model/version.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
         std::fputs(UsageText(settingsPath).c_str(), stdout);
         return Finish(kDone);
     case TCliAction::Version:
-        std::fputs("torvex-cli (Torvex) 1.5\n", stdout);
+        std::printf("torvex-cli (Torvex) %s\n", kVersionNumber);
         return Finish(kDone);
     case TCliAction::List:
         std::fputs(FastenerTable().c_str(), stdout);

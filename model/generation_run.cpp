@@ -3,6 +3,7 @@
 
 #include "model/run_error.h"
 #include "model/settings_entries.h"
+#include "model/version.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
 #include "platform/process_start.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr const char* kVersionLine = "//  Torvex V1.5";
-constexpr const char* kApplicationTitle = "Torvex 1.5";
-constexpr const char* kCreditLine = "by the Torvex developers";
 // The run names the converters' section in capitals, the setup dialog as Path; names match
 // without regard to case, and a file first written by a run keeps the capitals.
 constexpr const char* kRunPathSection = "PATH";
@@ -79,7 +77,7 @@ TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
     bolt.Clear();
     bolt.SelectFastener(name, length, false);
     bolt.WriteHeader();
-    bolt.Insert(2, kVersionLine);
+    bolt.Insert(2, kSceneVersionLine);
     bolt.Generate();
 
     TRunResult result;
@@ -107,7 +105,7 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     std::int64_t size = platform::FileSize(fileName);
 
     TRunResult result;
-    result.Report = {kApplicationTitle, kCreditLine, " ",
+    result.Report = {kApplicationTitle, kMakerCredit, " ",
                      "RAW-Triangle file " + fileName + " generated.",
                      "Size: " + std::to_string(size) + " Bytes"};
     result.Title = "Created: " + fileName;

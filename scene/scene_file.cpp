@@ -1,6 +1,7 @@
 // The scene file's frame: the header, the description and include lines, the composite
 // declaration, the final object line and the saving of Name.POV.
 #include "model/bolt_obj.h"
+#include "model/version.h"
 #include "scene/number_format.h"
 
 #include <string>
@@ -96,7 +97,7 @@ void TBoltObj::WriteHeader()
     Add("//");
     Add("//  " + Today());
     Add("");
-    Add("//  Made by the Torvex developers");
+    Add(std::string("//  ") + kMakerCredit);
     Add("");
 }
 

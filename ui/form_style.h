@@ -1,6 +1,8 @@
 // The look the windows share: their sans font and their place on the screen.
 #pragma once
 
+#include "model/version.h"
+
 #include <QFont>
 
 class QLabel;
@@ -8,8 +10,7 @@ class QWidget;
 
 namespace ui {
 
-// The application title: the error boxes' caption and the program's name in the task list.
-inline constexpr const char* kApplicationTitle = "Torvex 1.5";
+using ::kApplicationTitle;
 
 // DejaVu Sans (any plain sans where it is missing) whose em is pixelSize pixels high.
 QFont FormFont(int pixelSize);

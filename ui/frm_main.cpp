@@ -47,7 +47,7 @@ TFrmMain::TFrmMain(std::string programDirectory, std::string settingsPath, QWidg
       settingsPath_(std::move(settingsPath))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Torvex V1.5"));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
     setFont(ui::FormFont(kMainFontPixels));
     CreateControls();
     resize(kClientWidth, kClientHeight);
@@ -118,10 +118,9 @@ void TFrmMain::CreateControls()
     // Scene lines run wider than the pane; without wrapping, a bar shows where they go on.
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
-    Memo1->setPlainText(QStringLiteral(" x  TORVEX V1.5\n"
-                                       " x\n"
-                                       " x  Made by the Torvex developers\n"
-                                       " x  Contact: the project's issue list"));
+    Memo1->setPlainText(QStringLiteral(" x  TORVEX V1.5\n x\n x  ") +
+                        QString::fromLatin1(kMakerCredit) +
+                        QStringLiteral("\n x  Contact: the project's issue list"));
     auto* fill = new QVBoxLayout(Panel1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Memo1);

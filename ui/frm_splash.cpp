@@ -13,7 +13,7 @@ TFrmSplash::TFrmSplash(QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FrmSplash"));
-    setWindowTitle(QStringLiteral("Torvex V1.5"));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
 
     Image1 = new TImage(0, ui::SplashPicture(), this);

@@ -96,7 +96,7 @@ TEST_F(Cli, ReportPrintsTheSceneTextOrTheMeshReport)
     TCliResult mesh = Run({"M8I", "--raw", "30", "--report"});
     ASSERT_EQ(mesh.ExitStatus, 0);
     EXPECT_EQ(Lines(mesh.Out, "\n"),
-              (TLines{"Torvex 1.5", "by the Torvex developers", " ",
+              (TLines{"Torvex 1.5", "Made by the Torvex developers", " ",
                       "RAW-Triangle file M8I.RAW generated.",
                       "Size: " + std::to_string(fs::file_size(Work + "M8I.RAW")) + " Bytes",
                       "Created: M8I.RAW"}));

@@ -146,7 +146,7 @@ TEST_F(GenerationRun, MeshRunReportsTheFilesTrueSize)
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.RAW"}));
     std::string raw = ReadFileBytes(Work + "M10B.RAW");
     EXPECT_EQ(raw.substr(0, 6), "M10B\r\n");
-    TLines report = {"Torvex 1.5", "by the Torvex developers", " ",
+    TLines report = {"Torvex 1.5", "Made by the Torvex developers", " ",
                      "RAW-Triangle file M10B.RAW generated.",
                      "Size: " + std::to_string(raw.size()) + " Bytes"};
     EXPECT_EQ(result.Report, report);

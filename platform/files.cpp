@@ -1,5 +1,6 @@
 // Whole-file reading and writing: the one place where file failures become messages.
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,6 +16,8 @@ std::string CannotCreate(const std::string& path)
     return "Cannot create file " + path;
 }
 
+} // namespace
+
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -28,8 +31,6 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
-
-} // namespace
 
 bool FileExists(const std::string& path)
 {

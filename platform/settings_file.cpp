@@ -10,6 +10,7 @@
 #include "platform/settings_file.h"
 
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 #include <cassert>
 #include <cerrno>
@@ -225,20 +226,6 @@ std::string WithValue(const std::string& bytes, const std::string& section, cons
     out += keyLine;
     out += lineEnd;
     return out;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Makes every missing folder of the directory, private to the user as the XDG rules ask.

@@ -14,31 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using TLines = std::vector<std::string>;
 
-TLines Lines(const std::string& text, const std::string& end)
-{
-    TLines lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
-        lines.push_back(text.substr(start, at - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
-}
-
-TLines FileNames(const std::string& directory)
-{
-    TLines names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string Made(const std::string& directory)
-{
-    fs::create_directories(directory);
-    return directory;
-}
-
 class Cli : public testing::Test {
 protected:
     TCliResult Run(TLines arguments, const char* locale = "C")
@@ -59,7 +34,7 @@ protected:
     // Runs a copy of the program from a folder of its own, next to a converter's batch file.
     void UseOwnProgramDirectory()
     {
-        std::string directory = Made(Root.File("program/"));
+        std::string directory = MadeDirectory(Root.File("program/"));
         fs::copy_file(TORVEX_CLI, directory + "torvex-cli");
         fs::copy_file(SourceDir() + "data/TEX_.INC", directory + "TEX_.INC");
         Program = directory + "torvex-cli";
@@ -67,8 +42,8 @@ protected:
 
     TTempDir Root;
     std::string Program = TORVEX_CLI;
-    const std::string Work = Made(Root.File("work/"));
-    const std::string Config = Made(Root.File("config/"));
+    const std::string Work = MadeDirectory(Root.File("work/"));
+    const std::string Config = MadeDirectory(Root.File("config/"));
 };
 
 TEST_F(Cli, WritesTheSceneWithTheSizesDefaultLength)
@@ -78,7 +53,7 @@ TEST_F(Cli, WritesTheSceneWithTheSizesDefaultLength)
     EXPECT_EQ(result.Out, "Created: M10B.POV\n");
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
-    TLines scene = Lines(ReadFileBytes(Work + "M10B.POV"), "\r\n");
+    TLines scene = SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n");
     ASSERT_GE(scene.size(), 9u);
     EXPECT_EQ(scene[2], "//  Torvex V1.5");
     EXPECT_EQ(scene[8], "//  Bolt M10, L=20.0");
@@ -89,13 +64,13 @@ TEST_F(Cli, ReportPrintsTheSceneTextOrTheMeshReport)
 {
     TCliResult scene = Run({"--report", "M6W"});
     ASSERT_EQ(scene.ExitStatus, 0);
-    TLines expected = Lines(ReadFileBytes(Work + "M6W.POV"), "\r\n");
+    TLines expected = SplitLines(ReadFileBytes(Work + "M6W.POV"), "\r\n");
     expected.push_back("Created: M6W.POV");
-    EXPECT_EQ(Lines(scene.Out, "\n"), expected);
+    EXPECT_EQ(SplitLines(scene.Out, "\n"), expected);
 
     TCliResult mesh = Run({"M8I", "--raw", "30", "--report"});
     ASSERT_EQ(mesh.ExitStatus, 0);
-    EXPECT_EQ(Lines(mesh.Out, "\n"),
+    EXPECT_EQ(SplitLines(mesh.Out, "\n"),
               (TLines{"Torvex 1.5", "Made by the Torvex developers", " ",
                       "RAW-Triangle file M8I.RAW generated.",
                       "Size: " + std::to_string(fs::file_size(Work + "M8I.RAW")) + " Bytes",
@@ -159,7 +134,7 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
         GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
-    EXPECT_EQ(Lines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
+    EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
     EXPECT_EQ(Run({"M10B", "7.5"}, "de_DE.UTF-8").Err,
               "'7.5' is not a valid floating point value.\n");
 }
@@ -167,7 +142,7 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
 TEST_F(Cli, StartsTheConverterBesideTheProgram)
 {
     UseOwnProgramDirectory();
-    std::string converters = Made(Root.File("converters/"));
+    std::string converters = MadeDirectory(Root.File("converters/"));
     WriteFileText(converters + "3dto3d.exe", "");
     Settings().WriteString("Path", "3DTO3DPath", converters);
     Settings().WriteString("Translate", "RAWto", "3DS");
@@ -192,7 +167,7 @@ TEST_F(Cli, StartsTheConverterBesideTheProgram)
 TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
 {
     UseOwnProgramDirectory(); // with no trans.bat in it
-    std::string converters = Made(Root.File("converters/"));
+    std::string converters = MadeDirectory(Root.File("converters/"));
     WriteFileText(converters + "pov2mdl.exe", "");
     Settings().WriteString("Path", "POV2MDLPath", converters);
     TCliResult result = Run({"M10B"});
@@ -215,7 +190,7 @@ TEST_F(Cli, HelpVersionAndList)
 
     TCliResult list = Run({"--list"});
     EXPECT_EQ(list.ExitStatus, 0);
-    TLines rows = Lines(list.Out, "\n");
+    TLines rows = SplitLines(list.Out, "\n");
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[0].rfind("Name  Diameter  HeadDiameter", 0), 0u) << rows[0];
     EXPECT_EQ(rows[1], "M6B          6             0           4      20      1        10    "

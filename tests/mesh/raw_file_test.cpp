@@ -2,6 +2,7 @@
 // frame, the file on disk and the failures a user must see.
 #include "platform/platform.h"
 #include "raw_text.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <clocale>
@@ -247,20 +248,15 @@ TEST(RawFile, AFileSizeLimitStopsTheWritePartWayAndLeavesNoFile)
     TCurrentDir inside(dir.Path());
     TBoltObj bolt;
     bolt.SelectFastener("M10I", 35.0f, true);
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
-    try {
-        bolt.WriteRaw();
-    } catch (const platform::EInOutError& error) {
-        message = error.what();
+    {
+        TFileSizeLimit diskFull(4096);
+        try {
+            bolt.WriteRaw();
+        } catch (const platform::EInOutError& error) {
+            message = error.what();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(message, "Cannot create file M10I.RAW");
     EXPECT_FALSE(std::filesystem::exists(dir.File("M10I.RAW")));
 }

@@ -1,5 +1,6 @@
 // Whole-file writing and template reading, including the failures a user must see.
 #include "platform/platform.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <csignal>
@@ -41,21 +42,16 @@ TEST(Files, AFullDiskLeavesNoShortFile)
 TEST(Files, AFileSizeLimitIsAFailedWrite)
 {
     TTempDir dir;
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
-    try {
-        platform::WriteFileBytes(dir.File("big.POV"), std::string(5000, 'x'));
-    } catch (const platform::EInOutError& error) {
-        threw = true;
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + dir.File("big.POV"));
+    {
+        TFileSizeLimit diskFull(1000);
+        try {
+            platform::WriteFileBytes(dir.File("big.POV"), std::string(5000, 'x'));
+        } catch (const platform::EInOutError& error) {
+            threw = true;
+            EXPECT_EQ(std::string(error.what()), "Cannot create file " + dir.File("big.POV"));
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
     EXPECT_TRUE(threw);
     EXPECT_FALSE(std::filesystem::exists(dir.File("big.POV")));
 }

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 #include "scoped_environment.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <csignal>
@@ -225,15 +226,10 @@ TEST(SettingsWriteFailure, AFailedWriteLeavesTheFileAsItWas)
     std::string before = "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n; " + Repeat('c', 3000) + "\r\n";
     WriteFileText(dir.File("TORVEX.INI"), before);
 
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectUnableToWrite(dir.File("TORVEX.INI"));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        TFileSizeLimit diskFull(1000);
+        ExpectUnableToWrite(dir.File("TORVEX.INI"));
+    }
 
     EXPECT_EQ(ReadFileBytes(dir.File("TORVEX.INI")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),

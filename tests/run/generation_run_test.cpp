@@ -42,31 +42,6 @@ public:
     }
 };
 
-TLines CrLfLines(const std::string& bytes)
-{
-    TLines lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "text after the last CR LF";
-    return lines;
-}
-
-TLines FileNames(const std::string& directory)
-{
-    TLines names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string Made(const std::string& directory)
-{
-    fs::create_directories(directory);
-    return directory;
-}
-
 // A program directory with the template, a working directory that is the current one, a
 // settings file of its own and a folder in which both converters are installed.
 class GenerationRun : public testing::Test {
@@ -98,7 +73,7 @@ protected:
     const std::string Work = Root.File("work/");
     const std::string Converters = Root.File("converters/");
     const std::string Settings = Root.File("config/torvex/TORVEX.INI");
-    TCurrentDir Here{Made(Work)};
+    TCurrentDir Here{MadeDirectory(Work)};
     TScopedEnvironment Locale{"LC_ALL", "C"};
     TBoltObj Bolt;
     TRecordingView View;
@@ -112,7 +87,7 @@ TEST_F(GenerationRun, SceneRunWritesBothFilesAndReportsTheSceneText)
         TRunResult result = RunGeneration(Bolt, Request("M10", 0, "35"), View);
 
         EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
-        TLines scene = CrLfLines(ReadFileBytes(Work + "M10B.POV"));
+        TLines scene = SplitLines(ReadFileBytes(Work + "M10B.POV"));
         EXPECT_EQ(result.Report, scene);
         EXPECT_EQ(View.Report, scene);
         ASSERT_GE(scene.size(), 9u);
@@ -136,7 +111,7 @@ TEST_F(GenerationRun, TheTemplateComesFromTheProgramDirectory)
     request.ProgramDirectory = Root.Path();
     RunGeneration(Bolt, request, View);
     EXPECT_EQ(Bolt.ProgramDirectory, Root.Path());
-    EXPECT_EQ(CrLfLines(ReadFileBytes(Work + "M6I.POV"))[8], "//  Bolt /I M6, L=7.5");
+    EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M6I.POV"))[8], "//  Bolt /I M6, L=7.5");
 }
 
 TEST_F(GenerationRun, MeshRunReportsTheFilesTrueSize)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh directory under $TMPDIR, removed with everything in it at the end of the scope.
 class TTempDir {
@@ -32,6 +33,12 @@ private:
 };
 
 std::string ReadFileBytes(const std::string& path);
+// The lines of a text, each ended by `end`; text after the last line end fails the test.
+std::vector<std::string> SplitLines(const std::string& text, const std::string& end = "\r\n");
+// The names of the entries of a directory, sorted.
+std::vector<std::string> FileNames(const std::string& directory);
+// Makes the directory and every missing parent; returns its path.
+std::string MadeDirectory(const std::string& directory);
 void WriteFileText(const std::string& path, const std::string& bytes);
 
 // The source tree's top directory (from TORVEX_SOURCE_DIR), ending in "/".

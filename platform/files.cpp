@@ -1,9 +1,10 @@
 // Whole-file reading and writing: the one place where file failures become messages.
+#include "platform/file_bytes.h"
 #include "platform/platform.h"
-#include "platform/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,31 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            int error = errno;
+            ::close(fd);
+            errno = error;
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat info {};
@@ -42,7 +68,7 @@ std::int64_t FileSize(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        throw EInOutError("Cannot open file " + path);
+        throw EInOutError("Cannot read file " + path);
     return static_cast<std::int64_t>(info.st_size);
 }
 
@@ -76,24 +102,10 @@ void WriteLinesFile(const std::string& path, const std::vector<std::string>& lin
 
 std::vector<std::string> ReadLinesFile(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EInOutError("Cannot open file " + path);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            throw EInOutError("Cannot read file " + path);
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    std::optional<std::string> read = ReadWholeFile(path);
+    if (!read)
+        throw EInOutError("Cannot read file " + path);
+    const std::string& bytes = *read;
 
     constexpr std::size_t kMaxLineLength = 255;
     std::vector<std::string> lines;

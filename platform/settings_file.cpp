@@ -9,8 +9,8 @@
 // a name and the first key of a name within it count, for reading and writing alike.
 #include "platform/settings_file.h"
 
+#include "platform/file_bytes.h"
 #include "platform/platform.h"
-#include "platform/write_all.h"
 
 #include <cassert>
 #include <cerrno>
@@ -134,32 +134,6 @@ std::optional<std::size_t> FindKey(const std::vector<TLine>& lines, TSectionSpan
             return i;
     }
     return std::nullopt;
-}
-
-// The whole file, or nullopt with errno set when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
 }
 
 // A value is one line of the file: line breaks inside it would start new entries.

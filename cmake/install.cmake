@@ -22,6 +22,7 @@ foreach(program torvex torvex-cli)
     message(STATUS \"Installing: \${link} -> ${target}\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     file(CREATE_LINK \"${target}\" \"\${link}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
   ")
 endforeach()
 

@@ -1,7 +1,7 @@
 // The error box and the replaceable display that shows it.
 #include "ui/error_display.h"
 
-#include "ui/form_style.h"
+#include "model/version.h"
 
 #include <QApplication>
 #include <QMessageBox>

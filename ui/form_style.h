@@ -1,16 +1,12 @@
 // The look the windows share: their sans font and their place on the screen.
 #pragma once
 
-#include "model/version.h"
-
 #include <QFont>
 
 class QLabel;
 class QWidget;
 
 namespace ui {
-
-using ::kApplicationTitle;
 
 // DejaVu Sans (any plain sans where it is missing) whose em is pixelSize pixels high.
 QFont FormFont(int pixelSize);

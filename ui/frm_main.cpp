@@ -2,6 +2,7 @@
 #include "ui/frm_main.h"
 
 #include "model/settings_entries.h"
+#include "model/version.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/frm_setup.h"
@@ -146,7 +147,6 @@ void TFrmMain::SetTabOrder()
 void TFrmMain::FormCreate()
 {
     Bolt = std::make_unique<TBoltObj>();
-    Bolt->ProgramDirectory = programDirectory_;
     TBoltObj::FillLengths(LengthList, 6);
     ShowLengths();
 }
@@ -208,14 +208,9 @@ void TFrmMain::BtnStartClick()
     request.TranslateChoice = FrmSetup->RadioGroup1->ItemIndex();
     request.ProgramDirectory = programDirectory_;
     request.SettingsPath = settingsPath_;
-    try {
-        RunGeneration(*Bolt, request, *this);
-        SetBusy(false);
-    } catch (const std::exception& error) {
-        // The window is usable again before the error is shown.
-        SetBusy(false);
-        ui::ShowError(error);
-    }
+    // The run clears its busy state on every path, so the window is usable again before an
+    // error is shown.
+    ui::GuardHandler([&] { RunGeneration(*Bolt, request, *this); });
 }
 
 void TFrmMain::Button1Click()
@@ -234,11 +229,18 @@ void TFrmMain::SetBusy(bool busy)
     if (busy == busy_)
         return;
     busy_ = busy;
-    if (busy)
+    if (busy) {
+        // Disabling the focused button hands the focus on; it comes back with the button, so
+        // that the next Space or Enter starts again.
+        startHadFocus_ = BtnStart->hasFocus();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-    BtnStart->setEnabled(!busy);
+        BtnStart->setEnabled(false);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    BtnStart->setEnabled(true);
+    if (startHadFocus_)
+        BtnStart->setFocus();
 }
 
 void TFrmMain::ShowConverterNotInstalled(TConverter converter)

@@ -82,4 +82,5 @@ private:
     std::string programDirectory_;
     std::string settingsPath_;
     bool busy_ = false;
+    bool startHadFocus_ = false;
 };

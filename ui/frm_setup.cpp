@@ -107,8 +107,9 @@ void TFrmSetup::CreateControls()
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // "*.*" would match only names with a dot here; "*" is any file on this platform.
     OpenDialog1->setNameFilters(
-        {QStringLiteral("Exe file (*.exe)"), QStringLiteral("Any File (*.*)")});
+        {QStringLiteral("Exe file (*.exe)"), QStringLiteral("Any File (*)")});
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
 }
 

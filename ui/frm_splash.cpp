@@ -1,6 +1,7 @@
 // The splash window's picture, its one-tick timer and the wait for it.
 #include "ui/frm_splash.h"
 
+#include "model/version.h"
 #include "ui/form_style.h"
 #include "ui/image.h"
 #include "ui/pictures.h"

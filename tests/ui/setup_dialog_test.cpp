@@ -249,7 +249,7 @@ void TSetupDialogTest::DoubleClickPicksTheFolder()
     QTest::mouseDClick(edit, Qt::LeftButton);
 
     QCOMPARE(shownTitle, title);
-    QCOMPARE(filters, QStringList({"Exe file (*.exe)", "Any File (*.*)"}));
+    QCOMPARE(filters, QStringList({"Exe file (*.exe)", "Any File (*)"}));
     QCOMPARE(chosenFilter, QStringLiteral("Exe file (*.exe)"));
     QCOMPARE(edit->text(), folder);
     QCOMPARE(dialog.OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));

@@ -86,9 +86,9 @@ TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
     Show(result, view);
     if (pov2mdlDirectory == settings::kNotInstalled)
         return result;
-    result.CommandLine = CutCommandLine(request.ProgramDirectory + "trans.bat " + pov2mdlDirectory +
-                                        " " + name + ".POV ");
-    if (!platform::StartBatchFile(result.CommandLine))
+    const std::string batchFile = request.ProgramDirectory + "trans.bat";
+    result.CommandLine = CutCommandLine(batchFile + " " + pov2mdlDirectory + " " + name + ".POV ");
+    if (!platform::StartBatchFile(result.CommandLine, batchFile))
         throw ERunError("POV created. POV2MDL-Translator not found...");
     return result;
 }
@@ -115,9 +115,10 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     std::string code = kTargetCodes.at(static_cast<std::size_t>(request.TranslateChoice));
     if (code == "-")
         return result;
-    result.CommandLine = CutCommandLine(request.ProgramDirectory + "trans3D.bat " +
-                                        threeDto3DDirectory + " " + fileName + " " + code);
-    if (!platform::StartBatchFile(result.CommandLine))
+    const std::string batchFile = request.ProgramDirectory + "trans3D.bat";
+    result.CommandLine =
+        CutCommandLine(batchFile + " " + threeDto3DDirectory + " " + fileName + " " + code);
+    if (!platform::StartBatchFile(result.CommandLine, batchFile))
         throw ERunError("RAW created. 3DTO3D.EXE not found...");
     return result;
 }

@@ -35,9 +35,16 @@ bool WriteAll(int fd, std::string_view bytes)
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file: a FIFO would block the program, /dev/zero would never end.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -60,6 +67,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 
 bool FileExists(const std::string& path)
 {
+    // The system would see only the text before a NUL, some other file than the one named.
+    if (path.find('\0') != std::string::npos)
+        return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -66,10 +66,11 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine)
     return words;
 }
 
-bool StartBatchFile(std::string_view commandLine)
+bool StartBatchFile(std::string_view commandLine, std::string_view batchFile)
 {
     std::vector<std::string> words = SplitCommandLine(commandLine);
-    if (words.empty() || !FileExists(words.front()))
+    if (words.empty() || words.front() != batchFile || !batchFile.starts_with('/') ||
+        !FileExists(words.front()))
         return false;
 
     // Everything the children need is made before the fork: after it, no allocation.

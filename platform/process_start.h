@@ -16,7 +16,10 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // /dev/null. No shell ever reads the command line itself, so nothing in the words can start
 // anything but the batch file. Returns at once; the process is not a child of ours, so it
 // never lingers as a zombie. False when the command line is empty, the batch file is not an
-// existing regular file, or the interpreter cannot be started.
-bool StartBatchFile(std::string_view commandLine);
+// existing regular file, or the interpreter cannot be started. Also false unless the first
+// word is exactly batchFile and that is an absolute path: a blank in the program directory, or
+// a command line cut in the middle of the batch file's name, would otherwise start some other
+// file.
+bool StartBatchFile(std::string_view commandLine, std::string_view batchFile);
 
 } // namespace platform

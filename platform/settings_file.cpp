@@ -212,9 +212,22 @@ void MakeDirectories(const std::string& directory)
 
 // Writes the bytes to a new file beside the target and renames it over the target, so the
 // target holds either its old or its new text, never a part of one.
-bool ReplaceFile(const std::string& path, std::string_view bytes)
+// A settings file that is a link to one kept elsewhere stays a link: the file it points to is
+// the one replaced.
+std::string LinkTarget(const std::string& path)
 {
-    MakeDirectories(DirectoryPart(path));
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+bool ReplaceFile(const std::string& settingsPath, std::string_view bytes)
+{
+    MakeDirectories(DirectoryPart(settingsPath));
+    const std::string path = LinkTarget(settingsPath);
     struct stat existing {};
     bool exists = ::stat(path.c_str(), &existing) == 0;
 

@@ -64,6 +64,10 @@ void TBoltObj::WriteTextureInclude()
     // Whatever fails here, the user learns only that the include file could not be made; the
     // scene file saved before stays.
     try {
+        // Without a known program directory the bare name would find a TEX_.INC in the
+        // current directory, which is not the program's template.
+        if (!ProgramDirectory.starts_with('/'))
+            throw std::runtime_error(MissingMessage);
         std::vector<std::string> lines =
             TextureIncludeLines(platform::ReadLinesFile(ProgramDirectory + "TEX_.INC"));
         platform::WriteLinesFile(Name + ".INC", lines);

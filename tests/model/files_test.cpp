@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(Files, WritesLinesWithCrLf)
@@ -74,6 +75,23 @@ TEST(Files, ReadsLinesAsTheTemplateReaderMust)
     WriteFileText(dir.File("n.inc"), std::string("one\n\0two\n", 9));
     EXPECT_EQ(platform::ReadLinesFile(dir.File("n.inc")), (std::vector<std::string>{"one"}));
     EXPECT_THROW(platform::ReadLinesFile(dir.File("missing.inc")), platform::EInOutError);
+}
+
+TEST(Files, OnlyRegularFilesAreRead)
+{
+    TTempDir dir;
+    // A pipe nobody writes to would block the reader for ever; /dev/zero would never end.
+    ASSERT_EQ(::mkfifo(dir.File("TEX_.INC").c_str(), 0600), 0);
+    EXPECT_THROW(platform::ReadLinesFile(dir.File("TEX_.INC")), platform::EInOutError);
+    EXPECT_THROW(platform::ReadLinesFile("/dev/zero"), platform::EInOutError);
+}
+
+TEST(Files, ANameWithANulNamesNoFile)
+{
+    TTempDir dir;
+    WriteFileText(dir.File("pov2mdl.exe"), "");
+    EXPECT_TRUE(platform::FileExists(dir.File("pov2mdl.exe")));
+    EXPECT_FALSE(platform::FileExists(dir.File("pov2mdl.exe") + std::string(1, '\0') + "/"));
 }
 
 TEST(Files, ProgramDirectoryIsTheExecutablesFolder)

@@ -95,12 +95,15 @@ TEST_P(SettingsRead, GivesTheValueOrTheDefault)
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(SettingsReadFailure, ADirectoryInPlaceOfTheFileGivesTheDefault)
+TEST(SettingsReadFailure, ADirectoryOrAPipeInPlaceOfTheFileGivesTheDefault)
 {
     TTempDir dir;
     std::filesystem::create_directory(dir.File("TORVEX.INI"));
     EXPECT_EQ(TIniFile(dir.File("TORVEX.INI")).ReadString("Path", "POV2MDLPath", kDefault),
               kDefault);
+    // A pipe nobody writes to must not hang the program.
+    ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    EXPECT_EQ(TIniFile(dir.File("fifo.ini")).ReadString("Path", "POV2MDLPath", kDefault), kDefault);
 }
 
 struct TWriteCase {
@@ -192,6 +195,21 @@ TEST(SettingsFile, KeepsTheFilesPermissions)
     struct stat info {};
     ASSERT_EQ(::stat(dir.File("TORVEX.INI").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(SettingsFile, ALinkedFileStaysALink)
+{
+    TTempDir dir;
+    std::filesystem::create_directory(dir.File("dotfiles"));
+    WriteFileText(dir.File("dotfiles/TORVEX.INI"), "[Type]\r\nPOV=1\r\n");
+    std::filesystem::create_directory(dir.File("torvex"));
+    std::filesystem::create_symlink(dir.File("dotfiles/TORVEX.INI"), dir.File("torvex/TORVEX.INI"));
+
+    TIniFile(dir.File("torvex/TORVEX.INI")).WriteString("Type", "POV", "0");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("torvex/TORVEX.INI")));
+    EXPECT_EQ(ReadFileBytes(dir.File("dotfiles/TORVEX.INI")), "[Type]\r\nPOV=0\r\n");
+    EXPECT_EQ(FileNames(dir.File("dotfiles")), std::vector<std::string>{"TORVEX.INI"});
 }
 
 void ExpectUnableToWrite(const std::string& path)

@@ -233,6 +233,33 @@ TEST_F(GenerationRun, AFailedStartComesAfterTheFilesAndTheReport)
     }
 }
 
+TEST_F(GenerationRun, AProgramDirectoryWithABlankStartsNoOtherFile)
+{
+    // Split at blanks, the command line's first word would be Root/my: that file must not run.
+    const std::string program = MadeDirectory(Root.File("my tools/"));
+    fs::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
+    WriteFakeBatchFile(program + "trans.bat", Root.File("record"));
+    WriteFakeBatchFile(Root.File("my"), Root.File("decoy-ran"));
+    StoreConverters(Converters, "Not Installed");
+    TRunRequest request = Request("M10", 0, "35");
+    request.ProgramDirectory = program;
+
+    EXPECT_THROW(
+        {
+            try {
+                RunGeneration(Bolt, request, View);
+            } catch (const ERunError& error) {
+                EXPECT_STREQ(error.what(), "POV created. POV2MDL-Translator not found...");
+                throw;
+            }
+        },
+        ERunError);
+    EXPECT_TRUE(fs::exists(Work + "M10B.POV"));
+    // The refusal comes before any process is made.
+    EXPECT_FALSE(fs::exists(Root.File("decoy-ran")));
+    EXPECT_FALSE(fs::exists(Root.File("record")));
+}
+
 TEST_F(GenerationRun, AConverterDirectoryCanRunNothingButTheBatchFile)
 {
     std::string nasty =

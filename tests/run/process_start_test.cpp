@@ -46,7 +46,8 @@ TEST(StartBatchFile, RunsTheBatchFileWithTheOtherWordsAndDoesNotWait)
     // Ignored here, it must not stay ignored in the batch file.
     auto previous = std::signal(SIGPIPE, SIG_IGN);
 
-    bool started = StartBatchFile(dir.File("trans.bat") + " /opt/conv/  M10B.POV ");
+    bool started =
+        StartBatchFile(dir.File("trans.bat") + " /opt/conv/  M10B.POV ", dir.File("trans.bat"));
     std::signal(SIGPIPE, previous);
     ASSERT_TRUE(started);
     // The batch file is still waiting for its gate: the start did not wait for it, and the
@@ -79,7 +80,7 @@ TEST(StartBatchFile, NothingInTheWordsReachesAShell)
     for (const auto& word : attack)
         commandLine += " " + word;
 
-    ASSERT_TRUE(StartBatchFile(commandLine));
+    ASSERT_TRUE(StartBatchFile(commandLine, dir.File("trans.bat")));
     auto record = WaitForBatchRecord(dir.File("record"));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Arguments, attack);
@@ -95,8 +96,32 @@ TEST(StartBatchFile, FailsWithoutABatchFile)
     for (const std::string& commandLine :
          {std::string(), std::string("   "), dir.File("missing.bat") + " /c/ M10B.POV",
           dir.File("folder.bat") + " /c/ M10B.POV"})
-        EXPECT_FALSE(StartBatchFile(commandLine)) << commandLine;
+        EXPECT_FALSE(StartBatchFile(commandLine, SplitCommandLine(commandLine + " x").front()))
+            << commandLine;
     EXPECT_TRUE(HasNoChildren());
+}
+
+TEST(StartBatchFile, StartsNothingButTheNamedBatchFile)
+{
+    TTempDir dir;
+    TCurrentDir here(dir.Path());
+    // A program directory with a blank: its first word is another file, which must not run.
+    std::filesystem::create_directory(dir.File("my tools"));
+    WriteFakeBatchFile(dir.File("my tools/trans.bat"), dir.File("record"));
+    WriteFakeBatchFile(dir.File("my"), dir.File("decoy-ran"));
+    std::string batchFile = dir.File("my tools/trans.bat");
+    EXPECT_FALSE(StartBatchFile(batchFile + " /c/ M10B.POV ", batchFile));
+    // Nor a relative one, which the current directory could supply.
+    WriteFakeBatchFile(dir.File("trans.bat"), dir.File("relative-ran"));
+    EXPECT_FALSE(StartBatchFile("trans.bat /c/ M10B.POV ", "trans.bat"));
+    // Nor a name cut short.
+    EXPECT_FALSE(StartBatchFile(dir.File("my"), dir.File("my tools/trans.bat")));
+
+    // Each refusal comes before any process is made, so nothing can still turn up later.
+    EXPECT_TRUE(HasNoChildren());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("decoy-ran")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("relative-ran")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("record")));
 }
 
 } // namespace

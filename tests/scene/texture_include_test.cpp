@@ -191,6 +191,19 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
     }
 }
 
+TEST(TextureInclude, AnUnknownProgramDirectoryIsNotTheCurrentOne)
+{
+    TTempDir work;
+    TCurrentDir inside(work.Path());
+    std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", "TEX_.INC");
+    for (const char* programDirectory : {"", "data/"}) {
+        TBoltObj bolt;
+        bolt.ProgramDirectory = programDirectory;
+        EXPECT_EQ(MissingMessageOf(bolt, "M10B"), Missing) << '"' << programDirectory << '"';
+        EXPECT_FALSE(platform::FileExists("M10B.INC"));
+    }
+}
+
 TEST(TextureTemplate, KeepsTheLayoutTheWriterReliesOn)
 {
     const std::string bytes = ReadFileBytes(SourceDir() + "data/TEX_.INC");

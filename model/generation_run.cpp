@@ -20,7 +20,6 @@ constexpr const char* kRunPathSection = "PATH";
 // A start function's command line holds at most this many characters.
 constexpr std::size_t kMaxCommandLine = 255;
 
-constexpr std::array<char, 5> kTypeLetters = {'B', 'I', 'M', 'W', 'S'};
 // 3DTO3D's target codes in the order of the translate choices; "-" starts nothing.
 constexpr std::array<const char*, 4> kTargetCodes = {"14", "7", "8", "-"};
 

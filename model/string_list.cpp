@@ -12,19 +12,7 @@ void TStringList::Insert(std::size_t index, std::string line)
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
 }
 
-void TStringList::Delete(std::size_t index)
-{
-    if (index >= lines_.size())
-        throw std::out_of_range("List index out of bounds");
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 void TStringList::SaveToFile(const std::string& path) const
 {
     platform::WriteLinesFile(path, lines_);
-}
-
-void TStringList::LoadFromFile(const std::string& path)
-{
-    lines_ = platform::ReadLinesFile(path);
 }

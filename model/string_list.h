@@ -9,7 +9,6 @@ class TStringList {
 public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     void Insert(std::size_t index, std::string line);
-    void Delete(std::size_t index);
     void Clear() { lines_.clear(); }
     std::size_t Count() const { return lines_.size(); }
     const std::string& operator[](std::size_t index) const { return lines_.at(index); }
@@ -17,8 +16,6 @@ public:
 
     // Every line followed by CR LF; failures raise "Cannot create file <path>".
     void SaveToFile(const std::string& path) const;
-    // Replaces the lines with those of a text file (platform::ReadLinesFile).
-    void LoadFromFile(const std::string& path);
 
 protected:
     std::vector<std::string> lines_;

@@ -1,7 +1,7 @@
 // The setup dialog's controls, its reading and writing of TORVEX.INI, and the folder picking.
 #include "ui/frm_setup.h"
 
-#include "model/settings_entries.h"
+#include "model/stored_settings.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 #include "ui/error_display.h"
@@ -13,23 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
 constexpr int kDialogFontPixels = 13;
 constexpr int kRawOutput = 1;
-
-std::string Read(const platform::TIniFile& ini, const settings::TEntry& entry)
-{
-    return ini.ReadString(std::string(entry.Section), std::string(entry.Key),
-                          std::string(entry.Default));
-}
-
-void Write(platform::TIniFile& ini, const settings::TEntry& entry, const std::string& value)
-{
-    ini.WriteString(std::string(entry.Section), std::string(entry.Key), value);
-}
 
 QLabel* MakeLabel(const char* name, const char* caption, const QRect& geometry, QWidget* parent)
 {
@@ -129,15 +117,11 @@ void TFrmSetup::FormCreate()
 {
     ui::GuardHandler([this] {
         const platform::TIniFile ini(settingsPath_);
-        Edit1->setText(QString::fromStdString(Read(ini, settings::Pov2MdlPath)));
-        Edit2->setText(QString::fromStdString(Read(ini, settings::ThreeDto3DPath)));
-        if (Read(ini, settings::OutputType) == "0")
-            RadioGroup3->SetItemIndex(kRawOutput);
-        const std::string target = Read(ini, settings::TranslateTarget);
-        const auto& codes = settings::kTranslateCodes;
-        const auto found = std::find(codes.begin(), codes.end(), target);
-        if (found != codes.end())
-            RadioGroup1->SetItemIndex(static_cast<int>(found - codes.begin()));
+        Edit1->setText(QString::fromStdString(settings::ReadEntry(ini, settings::Pov2MdlPath)));
+        Edit2->setText(QString::fromStdString(settings::ReadEntry(ini, settings::ThreeDto3DPath)));
+        // Choosing RAW runs RadioGroup3Click, which enables the "Translate" group.
+        RadioGroup3->SetItemIndex(settings::StoredOutputKind(ini));
+        RadioGroup1->SetItemIndex(settings::StoredTranslateChoice(ini));
     });
 }
 
@@ -173,13 +157,12 @@ void TFrmSetup::Button1Click()
 
 void TFrmSetup::WriteSettings()
 {
+    using namespace settings;
     platform::TIniFile ini(settingsPath_);
-    Write(ini, settings::Pov2MdlPath, Edit1->text().toStdString());
-    Write(ini, settings::ThreeDto3DPath, Edit2->text().toStdString());
-    Write(ini, settings::OutputType, RadioGroup3->ItemIndex() == kRawOutput ? "0" : "1");
-    Write(ini, settings::TranslateTarget,
-          std::string(
-              settings::kTranslateCodes.at(static_cast<std::size_t>(RadioGroup1->ItemIndex()))));
+    WriteEntry(ini, Pov2MdlPath, Edit1->text().toStdString());
+    WriteEntry(ini, ThreeDto3DPath, Edit2->text().toStdString());
+    WriteEntry(ini, OutputType, OutputKindText(RadioGroup3->ItemIndex()));
+    WriteEntry(ini, TranslateTarget, TranslateChoiceText(RadioGroup1->ItemIndex()));
 }
 
 bool TFrmSetup::eventFilter(QObject* watched, QEvent* event)

@@ -154,6 +154,12 @@ void TMainWindowTest::TypedLengthIsKept()
     QCOMPARE(window.ComboBox1->count(), 21);
     ClickItem(*window.RadioGroup2, 1);
     QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("7,5x"));
+    // Nor does "Bolt /Slit" while the size has a slotted bolt.
+    ClickItem(*window.RadioGroup1, 2);
+    window.ComboBox1->setEditText(QStringLiteral("33"));
+    ClickItem(*window.RadioGroup2, 4);
+    QCOMPARE(window.RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("33"));
 }
 
 void TMainWindowTest::TabGoesThroughTheControlsInOrder()

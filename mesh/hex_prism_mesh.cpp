@@ -1,5 +1,6 @@
 // WriteHexPrism: the hexagon body of the nut and of the hexagon bolt's head, built half side by
 // half side and completed by reflection in X = 0 and turns of a sixth.
+#include "mesh/mesh_helpers.h"
 #include "model/bolt_obj.h"
 
 #include <array>
@@ -12,24 +13,16 @@ struct TTriangle {
     TPoint3 P1, P2, P3;
 };
 
-TPoint3 WithZ(TPoint3 p, float z)
-{
-    p.Z = z;
-    return p;
-}
-
 TPoint3 Lowered(TPoint3 p)
 {
     p.Z = -p.Z;
     return p;
 }
 
-bool FlagOn(const std::string& flags, std::size_t index)
-{
-    return index < flags.size() && flags[index] == '1';
-}
-
 } // namespace
+
+using mesh::FlagOn;
+using mesh::WithZ;
 
 void TBoltObj::WriteHexPrism(const std::string& flags, int segments)
 {

@@ -1,4 +1,5 @@
 // Revolve: a surface of revolution written segment by segment from a profile of up to 20 points.
+#include "mesh/mesh_helpers.h"
 #include "model/bolt_obj.h"
 
 #include <array>
@@ -19,12 +20,9 @@ void FillRing(TRing& ring, double angle, std::span<const TProfilePoint> profile)
                    profile[i].Z};
 }
 
-bool FlagOn(const std::string& flags, std::size_t index)
-{
-    return index < flags.size() && flags[index] == '1';
-}
-
 } // namespace
+
+using mesh::FlagOn;
 
 void TBoltObj::Revolve(double sweep, double start, int segments, const std::string& flags,
                        std::span<const TProfilePoint> profile)

@@ -1,5 +1,6 @@
 // WriteSocketHead: the cylindrical head of the bolt with inner hexagon, its rounded top edge and
 // the hexagon socket with cut corners and a flat floor.
+#include "mesh/mesh_helpers.h"
 #include "model/bolt_obj.h"
 
 #include <algorithm>
@@ -11,13 +12,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TPoint3 WithZ(TPoint3 p, float z)
-{
-    p.Z = z;
-    return p;
-}
-
 } // namespace
+
+using mesh::WithZ;
 
 void TBoltObj::WriteSocketHead(int segments)
 {

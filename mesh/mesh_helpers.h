@@ -1,0 +1,23 @@
+// Small helpers the mesh writers share: a point moved to another height and the flags text.
+#pragma once
+
+#include "model/bolt_obj.h"
+
+#include <cstddef>
+#include <string>
+
+namespace mesh {
+
+inline TPoint3 WithZ(TPoint3 p, float z)
+{
+    p.Z = z;
+    return p;
+}
+
+// A flags text switches parts of a mesh on with "1"; a character it lacks is off.
+inline bool FlagOn(const std::string& flags, std::size_t index)
+{
+    return index < flags.size() && flags[index] == '1';
+}
+
+} // namespace mesh

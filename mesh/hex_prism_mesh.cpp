@@ -9,9 +9,90 @@
 
 namespace {
 
+using mesh::FlagOn;
+using mesh::WithZ;
+
+constexpr double kAlpha = std::numbers::pi / 6.0;
+
 struct TTriangle {
     TPoint3 P1, P2, P3;
 };
+
+// What one call builds and the measures of the body, computed once.
+struct THexPrism {
+    bool Nut, Bolt;
+    bool TopFaces, SideFaces, BearingRing;
+    int Segments;
+    int StepsPerSide;
+    double InnerStep;
+    float TopZ;
+    float FlatsHalf;
+    float Edge;
+    double CornerRadius;
+    double Rise;
+    // Half the length of the flat part of a side, between the cut corners.
+    double HalfFlat;
+    // The top circle's radius; the nut's uses its full HeadHeight as well.
+    double TopRadius;
+    TPoint3 BoreStart, TopStart, Centre;
+};
+
+// One strip of a half side, between the previous step (A0, B0, C0) and this one: A on the top
+// edge of the side, B on the inner circle of the bearing ring, C on the top circle.
+struct TStrip {
+    TPoint3 A0, B0, C0;
+    TPoint3 A, B, C;
+};
+
+THexPrism HexPrism(const TBoltObj& bolt, const std::string& flags, int segments)
+{
+    THexPrism prism{};
+    prism.Nut = bolt.TypeLetter == 'M';
+    prism.Bolt = bolt.TypeLetter == 'B';
+    prism.TopFaces = FlagOn(flags, 0);
+    prism.SideFaces = FlagOn(flags, 1);
+    prism.BearingRing = FlagOn(flags, 2);
+    prism.Segments = segments;
+    prism.StepsPerSide = segments / 6;
+    prism.InnerStep = 2.0 * kAlpha / prism.StepsPerSide;
+    const float height = bolt.Dims.HeadHeight;
+    prism.TopZ = prism.Nut ? static_cast<float>(0.5 * height) : height;
+    prism.FlatsHalf = static_cast<float>(0.5 * bolt.Dims.KeyWidth);
+    prism.Edge = bolt.Dims.EdgeSize;
+    prism.CornerRadius = bolt.CornerRadius;
+    prism.Rise = bolt.ChamferRise;
+    prism.HalfFlat = std::sqrt(prism.CornerRadius * prism.CornerRadius -
+                               static_cast<double>(prism.FlatsHalf) * prism.FlatsHalf);
+    prism.TopRadius = std::sin(kAlpha) * (prism.Rise + height + 1.0) / std::cos(kAlpha);
+    prism.BoreStart = {static_cast<float>(-0.5 * bolt.Dims.Diameter), 0.0f, prism.Edge};
+    prism.TopStart = {static_cast<float>(-prism.TopRadius), 0.0f, prism.TopZ};
+    prism.Centre = {0.0f, 0.0f, prism.TopZ};
+    return prism;
+}
+
+// The top edge over the point at distance v along a side from its middle: Z0 there, falling
+// towards the corners.
+float ChamferHeight(const THexPrism& prism, double v)
+{
+    const double r = prism.CornerRadius;
+    return static_cast<float>(prism.TopZ + prism.Rise - std::sqrt(v * v + r * r) * prism.Rise / r);
+}
+
+// The outline in the sector from the corner at 240 degrees to the middle of the flat at 270:
+// first the corner point, then the flat from its end to its middle.
+TPoint3 OutlinePoint(const THexPrism& prism, int t)
+{
+    const double halfFlat = prism.HalfFlat;
+    if (t == 0)
+        return {static_cast<float>(-prism.CornerRadius * std::sin(kAlpha)),
+                static_cast<float>(-prism.CornerRadius * std::cos(kAlpha)),
+                ChamferHeight(prism, -halfFlat)};
+    // t = 1 is the end of the flat even when there are no pieces to divide it into.
+    const double along = t == 1 ? 0.0 : 2.0 * halfFlat * (t - 1) / (prism.StepsPerSide - 2);
+    TPoint3 p = {static_cast<float>(-halfFlat + along), -prism.FlatsHalf, 0.0f};
+    p.Z = ChamferHeight(prism, p.X);
+    return p;
+}
 
 TPoint3 Lowered(TPoint3 p)
 {
@@ -19,106 +100,99 @@ TPoint3 Lowered(TPoint3 p)
     return p;
 }
 
-} // namespace
+// Two triangles of a strip, then their reflections in X = 0 in the same order.
+void WritePair(TBoltObj& bolt, const TTriangle& first, const TTriangle& second)
+{
+    bolt.WriteTriangle(first.P1, first.P2, first.P3);
+    bolt.WriteTriangle(second.P1, second.P2, second.P3);
+    bolt.WriteMirroredTriangle(first.P1, first.P2, first.P3, "y");
+    bolt.WriteMirroredTriangle(second.P1, second.P2, second.P3, "y");
+}
 
-using mesh::FlagOn;
-using mesh::WithZ;
+// The chamfer band from the top edge up to the top circle, for the nut also its reflection in
+// Z = 0, and for the bolt the top disc as a fan round the centre.
+void WriteTopFaces(TBoltObj& bolt, const THexPrism& prism, const TStrip& s)
+{
+    WritePair(bolt, {s.A0, s.A, s.C0}, {s.C0, s.A, s.C});
+    if (prism.Nut)
+        WritePair(bolt, {Lowered(s.A0), Lowered(s.C0), Lowered(s.A)},
+                  {Lowered(s.C0), Lowered(s.C), Lowered(s.A)});
+    if (prism.Bolt) {
+        const TPoint3 c0Top = WithZ(s.C0, prism.TopZ), cTop = WithZ(s.C, prism.TopZ);
+        bolt.WriteTriangle(c0Top, cTop, prism.Centre);
+        bolt.WriteMirroredTriangle(c0Top, cTop, prism.Centre, "y");
+    }
+}
+
+// The side from the bearing face up to the top edge, for the nut also the lower half from
+// Z = 0 down to the reflected top edge.
+void WriteSideFaces(TBoltObj& bolt, const THexPrism& prism, const TStrip& s)
+{
+    const TPoint3 a0Edge = WithZ(s.A0, prism.Edge), aEdge = WithZ(s.A, prism.Edge);
+    WritePair(bolt, {a0Edge, aEdge, s.A}, {a0Edge, s.A, s.A0});
+    if (prism.Nut) {
+        const TPoint3 a0Mid = WithZ(s.A0, 0.0f), aMid = WithZ(s.A, 0.0f);
+        WritePair(bolt, {a0Mid, Lowered(s.A), aMid}, {a0Mid, Lowered(s.A0), Lowered(s.A)});
+    }
+}
+
+// The nut's top ring, its bore and its bottom ring, all in one turn.
+void WriteNutRingsAndBore(TBoltObj& bolt, const THexPrism& prism)
+{
+    const float topZ = prism.TopZ;
+    const float coreRadius = static_cast<float>(0.5 * bolt.Dims.CoreDiameter);
+    const float topRing = static_cast<float>(prism.TopRadius);
+    const std::array<TProfilePoint, 4> rings = {
+        {{topRing, topZ}, {coreRadius, topZ}, {coreRadius, -topZ}, {topRing, -topZ}}};
+    bolt.Revolve(2.0 * std::numbers::pi, 0.0, prism.Segments, "010", rings);
+}
+
+// The ring at the height of the bearing face between the outline and the shank circle.
+void WriteBearingRing(TBoltObj& bolt, const THexPrism& prism, const TStrip& s)
+{
+    const TPoint3 a0Edge = WithZ(s.A0, prism.Edge), aEdge = WithZ(s.A, prism.Edge);
+    WritePair(bolt, {a0Edge, s.B0, aEdge}, {s.B0, s.B, aEdge});
+}
+
+void WriteStrip(TBoltObj& bolt, const THexPrism& prism, const TStrip& strip, bool firstStrip)
+{
+    if (prism.TopFaces)
+        WriteTopFaces(bolt, prism, strip);
+    if (prism.SideFaces) {
+        WriteSideFaces(bolt, prism, strip);
+        if (prism.Nut && firstStrip)
+            WriteNutRingsAndBore(bolt, prism);
+    }
+    if (prism.BearingRing)
+        WriteBearingRing(bolt, prism, strip);
+}
+
+// The half side from the corner at 240 degrees to the middle of the flat, turned by s sixths of
+// a turn, strip by strip; each strip writes its reflection in X = 0 as well.
+void WriteHalfSide(TBoltObj& bolt, const THexPrism& prism, int s)
+{
+    const double sector = 2.0 * kAlpha * s;
+    TStrip strip{};
+    for (int t = 0; t <= prism.StepsPerSide / 2; ++t) {
+        // B and C are turned in two steps: to the step's angle, then to the sector.
+        const double inner = 2.0 * kAlpha + prism.InnerStep * t;
+        strip.A = bolt.RotateZ(OutlinePoint(prism, t), sector);
+        strip.B = bolt.RotateZ(bolt.RotateZ(prism.BoreStart, inner), sector);
+        strip.C = bolt.RotateZ(bolt.RotateZ(prism.TopStart, inner), sector);
+        if (t >= 1)
+            WriteStrip(bolt, prism, strip, s == 0 && t == 1);
+        strip.A0 = strip.A;
+        strip.B0 = strip.B;
+        strip.C0 = strip.C;
+    }
+}
+
+} // namespace
 
 void TBoltObj::WriteHexPrism(const std::string& flags, int segments)
 {
-    constexpr double alpha = std::numbers::pi / 6.0;
-    const bool nut = TypeLetter == 'M';
-    const bool bolt = TypeLetter == 'B';
-    const bool topFaces = FlagOn(flags, 0);
-    const bool sideFaces = FlagOn(flags, 1);
-    const bool bearingRing = FlagOn(flags, 2);
-
-    const int stepsPerSide = segments / 6;
-    const double innerStep = 2.0 * alpha / stepsPerSide;
-    const float topZ = nut ? static_cast<float>(0.5 * Dims.HeadHeight) : Dims.HeadHeight;
-    const float flatsHalf = static_cast<float>(0.5 * Dims.KeyWidth);
-    const double cornerRadius = CornerRadius;
-    const double rise = ChamferRise;
-    // Half the length of the flat part of a side, between the cut corners.
-    const double halfFlat =
-        std::sqrt(cornerRadius * cornerRadius - static_cast<double>(flatsHalf) * flatsHalf);
-    // The top circle's radius; the nut's uses its full HeadHeight as well.
-    const double topRadius = std::sin(alpha) * (rise + Dims.HeadHeight + 1.0) / std::cos(alpha);
-
-    // The top edge over the point at distance v along a side from its middle: Z0 there,
-    // falling towards the corners.
-    auto chamferHeight = [&](double v) {
-        return static_cast<float>(
-            topZ + rise - std::sqrt(v * v + cornerRadius * cornerRadius) * rise / cornerRadius);
-    };
-    // The outline in the sector from the corner at 240 degrees to the middle of the flat at
-    // 270: first the corner point, then the flat from its end to its middle.
-    auto outline = [&](int t) -> TPoint3 {
-        if (t == 0)
-            return {static_cast<float>(-cornerRadius * std::sin(alpha)),
-                    static_cast<float>(-cornerRadius * std::cos(alpha)), chamferHeight(-halfFlat)};
-        // t = 1 is the end of the flat even when there are no pieces to divide it into.
-        const double along = t == 1 ? 0.0 : 2.0 * halfFlat * (t - 1) / (stepsPerSide - 2);
-        TPoint3 p = {static_cast<float>(-halfFlat + along), -flatsHalf, 0.0f};
-        p.Z = chamferHeight(p.X);
-        return p;
-    };
-    // Two triangles of a strip, then their reflections in X = 0 in the same order.
-    auto writePair = [&](const TTriangle& first, const TTriangle& second) {
-        WriteTriangle(first.P1, first.P2, first.P3);
-        WriteTriangle(second.P1, second.P2, second.P3);
-        WriteMirroredTriangle(first.P1, first.P2, first.P3, "y");
-        WriteMirroredTriangle(second.P1, second.P2, second.P3, "y");
-    };
-
-    const TPoint3 boreStart = {static_cast<float>(-0.5 * Dims.Diameter), 0.0f, Dims.EdgeSize};
-    const TPoint3 topStart = {static_cast<float>(-topRadius), 0.0f, topZ};
-    const TPoint3 centre = {0.0f, 0.0f, topZ};
-    const float edge = Dims.EdgeSize;
-    const float coreRadius = static_cast<float>(0.5 * Dims.CoreDiameter);
-    const float topRing = static_cast<float>(topRadius);
-    const std::array<TProfilePoint, 4> nutRings = {
-        {{topRing, topZ}, {coreRadius, topZ}, {coreRadius, -topZ}, {topRing, -topZ}}};
-
+    const THexPrism prism = HexPrism(*this, flags, segments);
     // Always six sectors, whatever the segment count.
-    for (int s = 0; s < 6; ++s) {
-        const double sector = 2.0 * alpha * s;
-        TPoint3 a0{}, b0{}, c0{};
-        for (int t = 0; t <= stepsPerSide / 2; ++t) {
-            // B and C are turned in two steps: to the step's angle, then to the sector.
-            const double inner = 2.0 * alpha + innerStep * t;
-            const TPoint3 a = RotateZ(outline(t), sector);
-            const TPoint3 b = RotateZ(RotateZ(boreStart, inner), sector);
-            const TPoint3 c = RotateZ(RotateZ(topStart, inner), sector);
-            if (t >= 1) {
-                const TPoint3 a0Edge = WithZ(a0, edge), aEdge = WithZ(a, edge);
-                if (topFaces) {
-                    writePair({a0, a, c0}, {c0, a, c});
-                    if (nut)
-                        writePair({Lowered(a0), Lowered(c0), Lowered(a)},
-                                  {Lowered(c0), Lowered(c), Lowered(a)});
-                    if (bolt) {
-                        const TPoint3 c0Top = WithZ(c0, topZ), cTop = WithZ(c, topZ);
-                        WriteTriangle(c0Top, cTop, centre);
-                        WriteMirroredTriangle(c0Top, cTop, centre, "y");
-                    }
-                }
-                if (sideFaces) {
-                    writePair({a0Edge, aEdge, a}, {a0Edge, a, a0});
-                    if (nut) {
-                        const TPoint3 a0Mid = WithZ(a0, 0.0f), aMid = WithZ(a, 0.0f);
-                        writePair({a0Mid, Lowered(a), aMid}, {a0Mid, Lowered(a0), Lowered(a)});
-                        // The top ring, the bore and the bottom ring, all in one turn.
-                        if (s == 0 && t == 1)
-                            Revolve(2.0 * std::numbers::pi, 0.0, segments, "010", nutRings);
-                    }
-                }
-                if (bearingRing)
-                    writePair({a0Edge, b0, aEdge}, {b0, b, aEdge});
-            }
-            a0 = a;
-            b0 = b;
-            c0 = c;
-        }
-    }
+    for (int s = 0; s < 6; ++s)
+        WriteHalfSide(*this, prism, s);
 }

@@ -10,140 +10,240 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-} // namespace
+// The side leans inwards by 4 degrees.
+constexpr double kLean = kPi / 45.0;
 
-void TBoltObj::WriteSlottedHead(int segments)
+// The measures of the head and the angles the slot takes out of its rim.
+struct TSlottedHead {
+    int Segments;
+    double Height;
+    float Top;
+    double Rounding;
+    double HalfSlot;
+    float SlotFloor;
+    // Where the rounding meets the side.
+    double Touch;
+    double RoundingStep;
+    double FloorRadius;
+    double Step;
+    double SlotAngle;
+    int GapSteps;
+    double Gap;
+    int HalfRingSegments;
+    // Where the rounding meets the flat top.
+    double RimRadius;
+};
+
+// From the slot floor up the side, then along the rounding to the flat top.
+using TRimProfile = std::array<TProfilePoint, 7>;
+
+double SideRadius(const TBoltObj& bolt, double z)
 {
-    // The side leans inwards by 4 degrees.
-    const double lean = kPi / 45.0;
-    const double height = Dims.HeadHeight;
-    const double rounding = Dims.ExtraSize;
-    const double halfSlot = 0.5 * Dims.KeyWidth;
-    const float slotFloor = static_cast<float>(height - Dims.EdgeSize);
-    const float top = Dims.HeadHeight;
-    const double touch = rounding * std::sin(lean) + height - rounding;
-    const double roundingStep = (kPi / 2.0 - lean) / 5.0;
-    const double floorRadius = SlottedHeadRadius(slotFloor, lean);
-    const double step = 2.0 * kPi / segments;
-    auto radius = [&](double z) { return SlottedHeadRadius(z, lean); };
-    auto writeFourWay = [&](const TPoint3& p1, const TPoint3& p2, const TPoint3& p3) {
-        WriteTriangle(p1, p2, p3);
-        WriteMirroredTriangle(p1, p2, p3, "x");
-        WriteMirroredTriangle(p1, p2, p3, "y");
-        WriteMirroredTriangle(p1, p2, p3, "xy");
-    };
-    auto writeFourWayQuad = [&](const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
-                                const TPoint3& p4) {
-        WriteQuad(p1, p2, p3, p4);
-        WriteMirroredQuad(p1, p2, p3, p4, "x");
-        WriteMirroredQuad(p1, p2, p3, p4, "y");
-        WriteMirroredQuad(p1, p2, p3, p4, "xy");
-    };
+    return bolt.SlottedHeadRadius(z, kLean);
+}
 
-    // Step 1: the underside and the side up to the slot floor, a full ring under the slot.
+TSlottedHead SlottedHead(const TBoltObj& bolt, int segments)
+{
+    TSlottedHead head{};
+    head.Segments = segments;
+    head.Height = bolt.Dims.HeadHeight;
+    head.Top = bolt.Dims.HeadHeight;
+    head.Rounding = bolt.Dims.ExtraSize;
+    head.HalfSlot = 0.5 * bolt.Dims.KeyWidth;
+    head.SlotFloor = static_cast<float>(head.Height - bolt.Dims.EdgeSize);
+    head.Touch = head.Rounding * std::sin(kLean) + head.Height - head.Rounding;
+    head.RoundingStep = (kPi / 2.0 - kLean) / 5.0;
+    head.FloorRadius = SideRadius(bolt, head.SlotFloor);
+    head.Step = 2.0 * kPi / segments;
+    // The gap's half angle is one whole step more than the slot's angle holds, so it stays wider
+    // than the slot even when the slot's angle is a whole number of steps.
+    const double u = head.HalfSlot / head.FloorRadius;
+    head.SlotAngle = std::atan(u / std::sqrt(1.0 - u * u));
+    head.GapSteps = static_cast<int>(std::trunc(head.SlotAngle / head.Step)) + 1;
+    head.Gap = 2.0 * head.GapSteps * kPi / segments;
+    head.HalfRingSegments = segments / 2 - 2 * head.GapSteps;
+    head.RimRadius = SideRadius(bolt, head.Touch) - head.Rounding * std::cos(kLean);
+    return head;
+}
+
+// The same triangle in all four quadrants.
+void WriteFourWay(TBoltObj& bolt, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
+{
+    bolt.WriteTriangle(p1, p2, p3);
+    bolt.WriteMirroredTriangle(p1, p2, p3, "x");
+    bolt.WriteMirroredTriangle(p1, p2, p3, "y");
+    bolt.WriteMirroredTriangle(p1, p2, p3, "xy");
+}
+
+void WriteFourWayQuad(TBoltObj& bolt, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
+                      const TPoint3& p4)
+{
+    bolt.WriteQuad(p1, p2, p3, p4);
+    bolt.WriteMirroredQuad(p1, p2, p3, p4, "x");
+    bolt.WriteMirroredQuad(p1, p2, p3, p4, "y");
+    bolt.WriteMirroredQuad(p1, p2, p3, p4, "xy");
+}
+
+// The underside and the side up to the slot floor, a full ring under the slot.
+void WriteUndersideAndLowerSide(TBoltObj& bolt, const TSlottedHead& head)
+{
     const std::array<TProfilePoint, 3> lower = {
-        {{static_cast<float>(0.5 * Dims.Diameter), 0.0f},
-         {static_cast<float>(0.5 * Dims.HeadDiameter), 0.0f},
-         {static_cast<float>(floorRadius), slotFloor}}};
-    Revolve(2.0 * kPi, 0.0, segments, "010", lower);
+        {{static_cast<float>(0.5 * bolt.Dims.Diameter), 0.0f},
+         {static_cast<float>(0.5 * bolt.Dims.HeadDiameter), 0.0f},
+         {static_cast<float>(head.FloorRadius), head.SlotFloor}}};
+    bolt.Revolve(2.0 * kPi, 0.0, head.Segments, "010", lower);
+}
 
-    // Step 2: from the slot floor up the side, then along the rounding to the flat top.
-    std::array<TProfilePoint, 7> upper;
-    upper[0] = {static_cast<float>(floorRadius), slotFloor};
+TRimProfile RimProfile(const TBoltObj& bolt, const TSlottedHead& head)
+{
+    TRimProfile rim;
+    rim[0] = {static_cast<float>(head.FloorRadius), head.SlotFloor};
     for (int j = 1; j <= 6; ++j) {
-        const float z =
-            static_cast<float>(height - rounding + rounding * std::cos((6 - j) * roundingStep));
-        upper[static_cast<std::size_t>(j)] = {static_cast<float>(radius(z)), z};
+        const float z = static_cast<float>(head.Height - head.Rounding +
+                                           head.Rounding * std::cos((6 - j) * head.RoundingStep));
+        rim[static_cast<std::size_t>(j)] = {static_cast<float>(SideRadius(bolt, z)), z};
     }
+    return rim;
+}
 
-    // Step 3: the angles the slot takes out of the rim. The gap's half angle beta is one whole
-    // step more than alpha holds, so it stays wider than the slot even when alpha is a whole
-    // number of steps.
-    const double u = halfSlot / floorRadius;
-    const double slotAngle = std::atan(u / std::sqrt(1.0 - u * u));
-    const int gapSteps = static_cast<int>(std::trunc(slotAngle / step)) + 1;
-    const double gap = 2.0 * gapSteps * kPi / segments;
-    const int halfRingSegments = segments / 2 - 2 * gapSteps;
-    const double rimRadius = radius(touch) - rounding * std::cos(lean);
+// The rim above the slot floor in two half rings, on the +X and the -X side.
+void WriteRimHalfRings(TBoltObj& bolt, const TSlottedHead& head, const TRimProfile& rim)
+{
+    const double sweep = kPi - 2.0 * head.Gap;
+    bolt.Revolve(sweep, head.Gap - kPi / 2.0, head.HalfRingSegments, "010", rim);
+    bolt.Revolve(sweep, head.Gap + kPi / 2.0, head.HalfRingSegments, "010", rim);
+}
 
-    // Step 4: the rim above the slot floor in two half rings, on the +X and the -X side.
-    Revolve(kPi - 2.0 * gap, gap - kPi / 2.0, halfRingSegments, "010", upper);
-    Revolve(kPi - 2.0 * gap, gap + kPi / 2.0, halfRingSegments, "010", upper);
+// On the flat top, angles g run from +Y towards +X: where the ray at g meets the slot edge
+// x = w, and where it meets the rim circle.
+TPoint3 SlotEdgeAt(const TSlottedHead& head, double g)
+{
+    return {static_cast<float>(head.HalfSlot),
+            static_cast<float>(head.HalfSlot * std::cos(g) / std::sin(g)), head.Top};
+}
 
-    // Step 5: the flat top between the slot edge x = w and the rim circle. Angles run from +Y
-    // towards +X here.
-    auto slotEdgeAt = [&](double g) -> TPoint3 {
-        return {static_cast<float>(halfSlot),
-                static_cast<float>(halfSlot * std::cos(g) / std::sin(g)), top};
-    };
-    auto rimAt = [&](double g) -> TPoint3 {
-        return {static_cast<float>(rimRadius * std::sin(g)),
-                static_cast<float>(rimRadius * std::cos(g)), top};
-    };
-    const TPoint3 pa = slotEdgeAt(gap + step);
-    const TPoint3 pb = rimAt(gap + step);
-    const TPoint3 pc = rimAt(gap);
+TPoint3 RimAt(const TSlottedHead& head, double g)
+{
+    return {static_cast<float>(head.RimRadius * std::sin(g)),
+            static_cast<float>(head.RimRadius * std::cos(g)), head.Top};
+}
+
+// The flat top between the slot edge and the rim next to the gap, in all four quadrants.
+void WriteTopFaceAtSlotEnds(TBoltObj& bolt, const TSlottedHead& head)
+{
+    const TPoint3 pa = SlotEdgeAt(head, head.Gap + head.Step);
+    const TPoint3 pb = RimAt(head, head.Gap + head.Step);
+    const TPoint3 pc = RimAt(head, head.Gap);
     // Its Y takes the slot's angle at the floor, so this corner lies a little off the rim.
-    const TPoint3 pd = {static_cast<float>(halfSlot),
-                        static_cast<float>(rimRadius * std::cos(slotAngle)), top};
-    writeFourWay(pa, pb, pc);
-    writeFourWay(pc, pd, pa);
-    TPoint3 edgePrevious = pa;
-    TPoint3 rimPrevious = pb;
-    for (int j = 2; j <= halfRingSegments - 1; ++j) {
-        const TPoint3 edgePoint = slotEdgeAt(gap + j * step);
+    const TPoint3 pd = {static_cast<float>(head.HalfSlot),
+                        static_cast<float>(head.RimRadius * std::cos(head.SlotAngle)), head.Top};
+    WriteFourWay(bolt, pa, pb, pc);
+    WriteFourWay(bolt, pc, pd, pa);
+}
+
+// The flat top between the slot edge and the rim from near +Y past the X axis to near -Y, and
+// its reflection on the -X side.
+void WriteTopFaceStrip(TBoltObj& bolt, const TSlottedHead& head)
+{
+    TPoint3 edgePrevious = SlotEdgeAt(head, head.Gap + head.Step);
+    TPoint3 rimPrevious = RimAt(head, head.Gap + head.Step);
+    for (int j = 2; j <= head.HalfRingSegments - 1; ++j) {
+        const TPoint3 edgePoint = SlotEdgeAt(head, head.Gap + j * head.Step);
         // Clockwise seen from +Z, which moves on by one step from +Y towards +X.
-        const TPoint3 rimPoint = RotateZ(rimPrevious, -step);
-        WriteQuad(edgePrevious, edgePoint, rimPoint, rimPrevious);
-        WriteMirroredQuad(edgePrevious, edgePoint, rimPoint, rimPrevious, "y");
+        const TPoint3 rimPoint = bolt.RotateZ(rimPrevious, -head.Step);
+        bolt.WriteQuad(edgePrevious, edgePoint, rimPoint, rimPrevious);
+        bolt.WriteMirroredQuad(edgePrevious, edgePoint, rimPoint, rimPrevious, "y");
         edgePrevious = edgePoint;
         rimPrevious = rimPoint;
     }
+}
 
-    // Step 6: the slot wall x = w as a fan round Pw, and the wedges of the rim between the end
-    // of the +X half ring and the wall.
-    auto wallPoint = [&](double z) -> TPoint3 {
-        const double r = radius(z);
-        return {static_cast<float>(halfSlot),
-                static_cast<float>(std::sqrt(r * r - halfSlot * halfSlot)), static_cast<float>(z)};
-    };
-    const double fanRadius =
-        0.5 * Dims.HeadDiameter - touch * SafeTan(lean) - rounding * std::cos(lean);
-    const TPoint3 fanCentre = {
-        static_cast<float>(halfSlot),
-        static_cast<float>(std::sqrt(fanRadius * fanRadius - halfSlot * halfSlot)),
-        static_cast<float>(height - rounding)};
-    const double ringEnd = kPi / 2.0 - gap;
+// Where the slot wall x = w cuts the head's side at height z.
+TPoint3 WallPoint(const TBoltObj& bolt, const TSlottedHead& head, double z)
+{
+    const double r = SideRadius(bolt, z);
+    const double w = head.HalfSlot;
+    return {static_cast<float>(w), static_cast<float>(std::sqrt(r * r - w * w)),
+            static_cast<float>(z)};
+}
+
+// The point of the slot wall x = w over the X axis at height z.
+TPoint3 WallPointOnXAxis(const TSlottedHead& head, float z)
+{
+    return {static_cast<float>(head.HalfSlot), 0.0f, z};
+}
+
+// The centre of the wall fan: on the wall at the height of the rounding's centre and at the
+// rim circle's distance from the axis.
+TPoint3 WallFanCentre(const TBoltObj& bolt, const TSlottedHead& head)
+{
+    const double fanRadius = 0.5 * bolt.Dims.HeadDiameter - head.Touch * TBoltObj::SafeTan(kLean) -
+                             head.Rounding * std::cos(kLean);
+    const double w = head.HalfSlot;
+    return {static_cast<float>(w), static_cast<float>(std::sqrt(fanRadius * fanRadius - w * w)),
+            static_cast<float>(head.Height - head.Rounding)};
+}
+
+// The slot wall x = w as a fan round its centre, and the wedges of the rim between the end of
+// the +X half ring and the wall.
+void WriteSlotWallsAndRimWedges(TBoltObj& bolt, const TSlottedHead& head, const TRimProfile& rim,
+                                const TPoint3& fanCentre)
+{
+    const double ringEnd = kPi / 2.0 - head.Gap;
     auto ringEndPoint = [&](const TProfilePoint& p) -> TPoint3 {
         return {static_cast<float>(p.R * std::cos(ringEnd)),
                 static_cast<float>(p.R * std::sin(ringEnd)), p.Z};
     };
     for (std::size_t i = 0; i < 6; ++i) {
-        const TPoint3 a0 = wallPoint(upper[i].Z);
-        const TPoint3 a1 = wallPoint(upper[i + 1].Z);
-        writeFourWay(fanCentre, a1, a0);
-        writeFourWayQuad(a0, a1, ringEndPoint(upper[i + 1]), ringEndPoint(upper[i]));
+        const TPoint3 a0 = WallPoint(bolt, head, rim[i].Z);
+        const TPoint3 a1 = WallPoint(bolt, head, rim[i + 1].Z);
+        WriteFourWay(bolt, fanCentre, a1, a0);
+        WriteFourWayQuad(bolt, a0, a1, ringEndPoint(rim[i + 1]), ringEndPoint(rim[i]));
     }
+}
 
-    // Step 7: the rest of the wall fan: along the top edge, the plane y = 0 and the floor edge.
-    const TPoint3 wallTop = {static_cast<float>(halfSlot), 0.0f, top};
-    const TPoint3 wallFoot = {static_cast<float>(halfSlot), 0.0f, slotFloor};
-    writeFourWay(fanCentre, wallTop, wallPoint(top));
-    writeFourWay(fanCentre, wallFoot, wallTop);
-    writeFourWay(fanCentre, wallPoint(slotFloor), wallFoot);
+// The rest of the wall fan: along the top edge, the plane y = 0 and the floor edge.
+void WriteRestOfWallFan(TBoltObj& bolt, const TSlottedHead& head, const TPoint3& fanCentre)
+{
+    const TPoint3 wallTop = WallPointOnXAxis(head, head.Top);
+    const TPoint3 wallFoot = WallPointOnXAxis(head, head.SlotFloor);
+    WriteFourWay(bolt, fanCentre, wallTop, WallPoint(bolt, head, head.Top));
+    WriteFourWay(bolt, fanCentre, wallFoot, wallTop);
+    WriteFourWay(bolt, fanCentre, WallPoint(bolt, head, head.SlotFloor), wallFoot);
+}
 
-    // Step 8: the slot floor, a fan round its centre out to the side between +Y and the wall.
-    const TPoint3 floorCorner = {static_cast<float>(halfSlot),
-                                 static_cast<float>(floorRadius * std::cos(slotAngle)), slotFloor};
-    const TPoint3 floorCentre = {0.0f, 0.0f, slotFloor};
-    writeFourWay(floorCorner, floorCentre, wallFoot);
-    TPoint3 floorPrevious = {0.0f, static_cast<float>(floorRadius), slotFloor};
-    for (int j = 1; j <= gapSteps - 1; ++j) {
-        const double angle = kPi / 2.0 - j * step;
-        const TPoint3 floorPoint = {static_cast<float>(floorRadius * std::cos(angle)),
-                                    static_cast<float>(floorRadius * std::sin(angle)), slotFloor};
-        writeFourWay(floorPoint, floorPrevious, floorCentre);
+// The slot floor, a fan round its centre out to the side between +Y and the wall.
+void WriteSlotFloor(TBoltObj& bolt, const TSlottedHead& head)
+{
+    const float z = head.SlotFloor;
+    const double r = head.FloorRadius;
+    const TPoint3 floorCorner = {static_cast<float>(head.HalfSlot),
+                                 static_cast<float>(r * std::cos(head.SlotAngle)), z};
+    const TPoint3 floorCentre = {0.0f, 0.0f, z};
+    WriteFourWay(bolt, floorCorner, floorCentre, WallPointOnXAxis(head, z));
+    TPoint3 floorPrevious = {0.0f, static_cast<float>(r), z};
+    for (int j = 1; j <= head.GapSteps - 1; ++j) {
+        const double angle = kPi / 2.0 - j * head.Step;
+        const TPoint3 floorPoint = {static_cast<float>(r * std::cos(angle)),
+                                    static_cast<float>(r * std::sin(angle)), z};
+        WriteFourWay(bolt, floorPoint, floorPrevious, floorCentre);
         floorPrevious = floorPoint;
     }
-    writeFourWay(floorCorner, floorPrevious, floorCentre);
+    WriteFourWay(bolt, floorCorner, floorPrevious, floorCentre);
+}
+
+} // namespace
+
+void TBoltObj::WriteSlottedHead(int segments)
+{
+    const TSlottedHead head = SlottedHead(*this, segments);
+    WriteUndersideAndLowerSide(*this, head);
+    const TRimProfile rim = RimProfile(*this, head);
+    WriteRimHalfRings(*this, head, rim);
+    WriteTopFaceAtSlotEnds(*this, head);
+    WriteTopFaceStrip(*this, head);
+    const TPoint3 fanCentre = WallFanCentre(*this, head);
+    WriteSlotWallsAndRimWedges(*this, head, rim, fanCentre);
+    WriteRestOfWallFan(*this, head, fanCentre);
+    WriteSlotFloor(*this, head);
 }

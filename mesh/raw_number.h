@@ -1,8 +1,6 @@
 // The RAW file's number text: four decimals, halves away from zero, "-" on every sign bit.
 #pragma once
 
-#include <string>
-
 namespace mesh {
 
 // The longest text PutRawNumber writes: a sign, the 39 digits of the largest single, the point
@@ -14,11 +12,5 @@ inline constexpr int kRawNumberMaxLength = 45;
 // negative values that round to zero keep their "-". Throws std::domain_error for infinities
 // and NaNs.
 char* PutRawNumber(char* out, float x);
-
-inline void AppendRawNumber(std::string& out, float x)
-{
-    char text[kRawNumberMaxLength];
-    out.append(text, PutRawNumber(text, x));
-}
 
 } // namespace mesh

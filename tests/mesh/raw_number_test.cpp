@@ -9,14 +9,14 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 std::string RawText(float x)
 {
-    std::string text;
-    mesh::AppendRawNumber(text, x);
-    return text;
+    char text[mesh::kRawNumberMaxLength];
+    return std::string(text, mesh::PutRawNumber(text, x));
 }
 
 std::string ReferenceText(float x)

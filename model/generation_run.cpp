@@ -57,11 +57,14 @@ std::string ConverterDirectory(platform::TIniFile& settings, const settings::TEn
     return directory;
 }
 
-std::string CutCommandLine(std::string commandLine)
+// Starts the batch file with its arguments as one command line, cut as the start function
+// cuts it; the line is kept in the result so it can be inspected.
+void StartConverter(TRunResult& result, const std::string& batchFile, const std::string& arguments,
+                    const char* failure)
 {
-    if (commandLine.size() > kMaxCommandLine)
-        commandLine.resize(kMaxCommandLine);
-    return commandLine;
+    result.CommandLine = (batchFile + " " + arguments).substr(0, kMaxCommandLine);
+    if (!platform::StartBatchFile(result.CommandLine, batchFile))
+        throw ERunError(failure);
 }
 
 void Show(const TRunResult& result, TRunView& view)
@@ -85,10 +88,9 @@ TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
     Show(result, view);
     if (pov2mdlDirectory == settings::kNotInstalled)
         return result;
-    const std::string batchFile = request.ProgramDirectory + "trans.bat";
-    result.CommandLine = CutCommandLine(batchFile + " " + pov2mdlDirectory + " " + name + ".POV ");
-    if (!platform::StartBatchFile(result.CommandLine, batchFile))
-        throw ERunError("POV created. POV2MDL-Translator not found...");
+    StartConverter(result, request.ProgramDirectory + "trans.bat",
+                   pov2mdlDirectory + " " + name + ".POV ",
+                   "POV created. POV2MDL-Translator not found...");
     return result;
 }
 
@@ -114,11 +116,9 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     std::string code = kTargetCodes.at(static_cast<std::size_t>(request.TranslateChoice));
     if (code == "-")
         return result;
-    const std::string batchFile = request.ProgramDirectory + "trans3D.bat";
-    result.CommandLine =
-        CutCommandLine(batchFile + " " + threeDto3DDirectory + " " + fileName + " " + code);
-    if (!platform::StartBatchFile(result.CommandLine, batchFile))
-        throw ERunError("RAW created. 3DTO3D.EXE not found...");
+    StartConverter(result, request.ProgramDirectory + "trans3D.bat",
+                   threeDto3DDirectory + " " + fileName + " " + code,
+                   "RAW created. 3DTO3D.EXE not found...");
     return result;
 }
 

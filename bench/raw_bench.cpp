@@ -15,11 +15,11 @@
 namespace {
 
 // One fastener of each type, each at its size's longest offered length: the most digits.
-struct TFastener {
+struct TBenchFastener {
     const char* Name;
     float Length;
 };
-constexpr TFastener kFasteners[] = {
+constexpr TBenchFastener kFasteners[] = {
     {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};
 
 std::string& WorkDirectory()
@@ -57,7 +57,7 @@ double FloorSeconds(const std::string& bytes)
     return spent.count() / kRounds;
 }
 
-TBoltObj Selected(const TFastener& fastener, bool rawOutput)
+TBoltObj Selected(const TBenchFastener& fastener, bool rawOutput)
 {
     TBoltObj bolt;
     bolt.ProgramDirectory = WorkDirectory();
@@ -66,7 +66,7 @@ TBoltObj Selected(const TFastener& fastener, bool rawOutput)
     return bolt;
 }
 
-std::string RawBytes(const TFastener& fastener)
+std::string RawBytes(const TBenchFastener& fastener)
 {
     TBoltObj bolt = Selected(fastener, true);
     std::string bytes;
@@ -93,7 +93,7 @@ void WriteSceneText(TBoltObj& bolt)
     }
 }
 
-std::string SceneBytes(const TFastener& fastener)
+std::string SceneBytes(const TBenchFastener& fastener)
 {
     TBoltObj bolt = Selected(fastener, false);
     WriteSceneText(bolt);
@@ -117,7 +117,7 @@ template <typename Body> void Measure(benchmark::State& state, const std::string
     state.counters["x_floor"] = spent.count() / state.iterations() / floor;
 }
 
-void RawToMemory(benchmark::State& state, TFastener fastener)
+void RawToMemory(benchmark::State& state, TBenchFastener fastener)
 {
     TBoltObj bolt = Selected(fastener, true);
     std::string bytes;
@@ -128,14 +128,14 @@ void RawToMemory(benchmark::State& state, TFastener fastener)
     });
 }
 
-void RawToFile(benchmark::State& state, TFastener fastener)
+void RawToFile(benchmark::State& state, TBenchFastener fastener)
 {
     std::filesystem::current_path(WorkDirectory());
     TBoltObj bolt = Selected(fastener, true);
     Measure(state, RawBytes(fastener), [&] { bolt.WriteRaw(); });
 }
 
-void SceneText(benchmark::State& state, TFastener fastener)
+void SceneText(benchmark::State& state, TBenchFastener fastener)
 {
     TBoltObj bolt = Selected(fastener, false);
     Measure(state, SceneBytes(fastener), [&] {
@@ -144,7 +144,7 @@ void SceneText(benchmark::State& state, TFastener fastener)
     });
 }
 
-void FloorWrite(benchmark::State& state, TFastener fastener)
+void FloorWrite(benchmark::State& state, TBenchFastener fastener)
 {
     const std::string bytes = RawBytes(fastener);
     const std::string path = WorkDirectory() + fastener.Name + ".bin";
@@ -156,7 +156,7 @@ void FloorWrite(benchmark::State& state, TFastener fastener)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    for (const TFastener& fastener : kFasteners) {
+    for (const TBenchFastener& fastener : kFasteners) {
         const std::string name = fastener.Name;
         benchmark::RegisterBenchmark(("RawToMemory/" + name).c_str(), RawToMemory, fastener)
             ->UseRealTime();

@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 
 #include <cmath>
-#include <numbers>
 
 TBoltObj::TBoltObj()
     : Dims(DimensionTable.front()), Name(DimensionTable.front().Name),
@@ -27,19 +26,14 @@ void TBoltObj::SelectFastener(const std::string& name, float length, bool rawOut
 
 void TBoltObj::ComputeDerived()
 {
-    const long double angle = static_cast<float>(std::numbers::pi / 6.0);
-    const long double sine = std::sin(angle);
-    const long double cosine = std::cos(angle);
-
-    ChamferRise = static_cast<float>(sine * (0.5L * Dims.KeyWidth) / cosine);
-    // Only washers have no hexagon, and no washer output reads the other three.
+    const TDerivedValues derived = DeriveValues(Dims);
+    ChamferRise = derived.ChamferRise;
+    // Only washers have no hexagon; their other three values stay as they were.
     if (std::fabs(ChamferRise) < 0.001f)
         return;
-    ChamferScale =
-        static_cast<float>((static_cast<long double>(ChamferRise) + Dims.HeadHeight + 1.0L) *
-                           Dims.KeyWidth / (2.0L * ChamferRise));
-    CornerRadius = static_cast<float>(0.495L * Dims.KeyWidth / cosine);
-    RimRadius = static_cast<float>(0.5L * Dims.HeadDiameter - Dims.ExtraSize);
+    ChamferScale = derived.ChamferScale;
+    CornerRadius = derived.CornerRadius;
+    RimRadius = derived.RimRadius;
 }
 
 double TBoltObj::SafeTan(double x)

@@ -2,25 +2,15 @@
 // and every scene and mesh writer.
 #pragma once
 
+#include "mesh/point3.h"
 #include "model/dimension_table.h"
+#include "model/fastener.h"
 #include "model/string_list.h"
 
 #include <functional>
 #include <span>
 #include <string>
 
-// A mesh point; every coordinate is rounded to single precision where it is stored.
-struct TPoint3 {
-    float X;
-    float Y;
-    float Z;
-};
-
-// A point of the profile of a surface of revolution: distance from the axis and height.
-struct TProfilePoint {
-    float R;
-    float Z;
-};
 
 // The point reflected in an axis: "x" negates Y, "y" negates X, "xy" negates both; any other
 // text leaves it as it is. A coordinate 0 becomes negative zero.

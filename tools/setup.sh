@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Torvex need.
+# Installs the Debian 12 packages that building and running Torvex need ("setup.sh run"), and
+# with them what testing needs (no argument).
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
-packages=(
+# What building and running the programs need.
+run_packages=(
   build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-wayland
+  libzip-dev
+  fonts-dejavu-core
+)
+# What the tests, the fuzzers and the benchmarks need besides: independent mesh readers and
+# checkers, POV-Ray, a second locale, a display server and window manager, timing tools.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev clang-format
   povray
   python3 # tools/render-pictures.sh takes the render time out of the pictures
   locales
-  xvfb xauth
-  fonts-dejavu-core
+  xvfb xauth openbox libgl1-mesa-dri
+  libassimp-dev lib3mf-dev libcgal-dev libgmp-dev libmpfr-dev
+  hyperfine
 )
+
+packages=("${run_packages[@]}")
+if [ "${1:-test}" != run ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -30,7 +44,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # A locale whose decimal separator is a comma, for the locale-independence tests.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+if [ "${1:-test}" != run ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
   echo "setup: generating de_DE.UTF-8"
   if [ -f /etc/locale.gen ] && grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
     as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen

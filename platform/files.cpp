@@ -96,6 +96,21 @@ void WriteFileBytes(const std::string& path, std::string_view bytes)
     }
 }
 
+std::string PathIn(const std::string& directory, const std::string& name)
+{
+    if (directory.empty())
+        return name;
+    if (directory.back() == '/')
+        return directory + name;
+    return directory + "/" + name;
+}
+
+void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files)
+{
+    for (const TOutputFile& file : files)
+        WriteFileBytes(PathIn(directory, file.Name), file.Bytes);
+}
+
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines)
 {
     std::size_t total = 0;

@@ -33,6 +33,20 @@ std::string ShortDate();
 // through, removes what was written and throws EInOutError("Cannot create file <path>").
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
+// A file an output format makes: its bare name and its whole bytes.
+struct TOutputFile {
+    std::string Name;
+    std::string Bytes;
+};
+
+// The path of a file named `name` in `directory`; "" stands for the current directory and
+// gives the bare name.
+std::string PathIn(const std::string& directory, const std::string& name);
+
+// The one function that writes output files: every file of one output into `directory` ("" the
+// current directory), in order. Failures throw EInOutError("Cannot create file <path>").
+void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files);
+
 // Writes each line followed by CR LF, through WriteFileBytes.
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
 

@@ -7,6 +7,7 @@
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/radio_group.h"
+#include "ui/title_bar.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -45,10 +46,10 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
 } // namespace
 
 TFrmSetup::TFrmSetup(std::string settingsPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, ui::TitleBarFlags(ui::TTitleButtons::CloseOnly)),
       RunOpenDialog(&RunFileDialog), settingsPath_(std::move(settingsPath))
 {
+    ui::RequestTitleBar(*this, ui::TTitleButtons::CloseOnly);
     setObjectName(QStringLiteral("FrmSetup"));
     setWindowTitle(QStringLiteral("Torvex Setup"));
     setFont(ui::FormFont(kDialogFontPixels));

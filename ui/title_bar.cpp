@@ -36,10 +36,14 @@ std::array<std::uint32_t, 5> MotifHints(TTitleButtons buttons)
 
 void WriteMotifHints(const QWidget& window, TTitleButtons buttons)
 {
+    // Wayland and the offscreen platform go by the window flags alone (the offscreen one
+    // offers the X11 interface too, without a connection).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
-        return; // Wayland and the offscreen platform go by the window flags alone
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return;
     static const char name[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);

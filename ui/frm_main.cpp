@@ -106,6 +106,8 @@ void TFrmMain::CreateControls()
     connect(Button1, &QPushButton::clicked, this, &TFrmMain::Button1Click);
     connect(BtnStart, &QPushButton::clicked, this, &TFrmMain::BtnStartClick);
     connect(Button2, &QPushButton::clicked, this, &TFrmMain::Button2Click);
+    // Enter in the length box starts a run as the Start button does (nothing while one runs).
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, BtnStart, &QPushButton::click);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -9,6 +9,7 @@
 #include "ui/image.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
+#include "ui/wheel_focus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +100,8 @@ void TFrmMain::CreateControls()
     // Any typed text is taken as it is; Enter must not add it to the list.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(185, 312, 65, 24);
+    // A wheel notch on the way past the box must not change the length.
+    ui::TurnWheelOnlyWhenFocused(*ComboBox1);
 
     Button1 = MakeButton("Button1", "Setup", QRect(40, 304, 65, 33), this);
     BtnStart = MakeButton("BtnStart", "Start", QRect(40, 360, 65, 33), this);

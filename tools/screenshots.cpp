@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
     Shoot(FrmSetup, QStringLiteral("setup"));
     FrmSetup.RadioGroup3->SetItemIndex(1);
     FrmSetup.RadioGroup1->SetItemIndex(2);
+    FrmSetup.Button1->setFocus();
     Shoot(FrmSetup, QStringLiteral("setup_raw"));
     FrmSetup.hide();
 

@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "ui/frm_splash.h"
 #include "ui/image.h"
+#include "ui/pictures.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,6 +27,8 @@ private slots:
     void NoTextIsClipped();
     void NoControlsOverlap_data();
     void NoControlsOverlap();
+    void PreviewsLeaveAMarginRound_data();
+    void PreviewsLeaveAMarginRound();
 };
 
 namespace {
@@ -114,6 +117,25 @@ QStringList ClippedTexts(QWidget& form)
             check(*memo, line, QSize(metrics.horizontalAdvance(line), 0), QSize(room, 0));
     }
     return clipped;
+}
+
+// The part of a preview that is not backdrop: the backdrop's colour changes only from row to
+// row, so a pixel unlike the left end of its row belongs to the fastener.
+QRect FastenerArea(const QImage& picture)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor backdrop = picture.pixelColor(0, y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - backdrop.red()) +
+                    std::abs(pixel.green() - backdrop.green()) +
+                    std::abs(pixel.blue() - backdrop.blue()) >
+                12)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
 }
 
 } // namespace
@@ -219,6 +241,30 @@ void TLayoutTest::NoControlsOverlap()
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                      qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+}
+
+void TLayoutTest::PreviewsLeaveAMarginRound_data()
+{
+    QTest::addColumn<int>("typeIndex");
+    for (int type = 0; type < 5; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+void TLayoutTest::PreviewsLeaveAMarginRound()
+{
+    QFETCH(int, typeIndex);
+    const QImage picture = ui::TypePicture(typeIndex).toImage();
+    QCOMPARE(picture.size(), QSize(150, 100));
+    const QRect area = FastenerArea(picture);
+    QVERIFY(!area.isEmpty());
+    // Every preview keeps about a tenth of the height free above and below the fastener, and
+    // more at the sides; none touches an edge.
+    const int top = area.top();
+    const int bottom = picture.height() - 1 - area.bottom();
+    const int left = area.left();
+    const int right = picture.width() - 1 - area.right();
+    const QString margins = QStringLiteral("%1 %2 %3 %4").arg(top).arg(bottom).arg(left).arg(right);
+    QVERIFY2(top >= 9 && bottom >= 9 && left >= 9 && right >= 9, qPrintable(margins));
 }
 
 QTEST_MAIN(TLayoutTest)

@@ -28,6 +28,16 @@ QLabel* MakeLabel(const char* name, const char* caption, const QRect& geometry, 
     return label;
 }
 
+// A label at the left of a field, as high as the field and centred in it as the field centres
+// its text, so that both texts stand on one line.
+QLabel* MakeFieldLabel(const char* name, const char* caption, int width, const QLineEdit& field,
+                       QWidget* parent)
+{
+    QLabel* label = MakeLabel(name, caption, QRect(8, field.y(), width, field.height()), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 QLineEdit* MakeEdit(const char* name, QRect geometry, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -80,10 +90,10 @@ void TFrmSetup::CreateControls()
     RadioGroup1->setEnabled(false);
 
     Label3 = MakeLabel("Label3", "(Double click to set path)", QRect(8, 104, 159, 16), this);
-    Label1 = MakeLabel("Label1", "POV2MDL Directory:", QRect(8, 136, 132, 16), this);
     Edit1 = MakeEdit("Edit1", QRect(160, 136, 225, 25), this);
-    Label2 = MakeLabel("Label2", "3DTO3D Directory:", QRect(8, 176, 121, 16), this);
     Edit2 = MakeEdit("Edit2", QRect(160, 176, 225, 25), this);
+    Label1 = MakeFieldLabel("Label1", "POV2MDL Directory:", 132, *Edit1, this);
+    Label2 = MakeFieldLabel("Label2", "3DTO3D Directory:", 121, *Edit2, this);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
 

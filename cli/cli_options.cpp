@@ -2,27 +2,47 @@
 #include "cli/cli_options.h"
 
 #include "model/dimension_table.h"
+#include "run/output_kind.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-struct TTranslateName {
-    std::string_view Name;
-    int Choice;
-};
-
-constexpr std::array<TTranslateName, 4> kTranslateNames = {
-    {{"lightwave", 0}, {"3dstudio", 1}, {"udo", 2}, {"none", 3}}};
+std::string TranslateWords()
+{
+    std::string words;
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == kTranslateTargets.size() ? " or " : ", ";
+        words += kTranslateTargets[i].CliWord;
+    }
+    return words;
+}
 
 int TranslateChoice(std::string_view name)
 {
-    for (const auto& entry : kTranslateNames)
-        if (entry.Name == name)
-            return entry.Choice;
-    throw EUsageError("--translate takes lightwave, 3dstudio, udo or none, not '" +
-                      std::string(name) + "'");
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i)
+        if (kTranslateTargets[i].CliWord == name)
+            return static_cast<int>(i);
+    throw EUsageError("--translate takes " + TranslateWords() + ", not '" + std::string(name) +
+                      "'");
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE", or nullopt when the
+// argument is not this option; i moves past a separate value.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       std::string_view name, std::string_view needs)
+{
+    const std::string& argument = arguments[i];
+    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    if (argument != name)
+        return std::nullopt;
+    if (++i == arguments.size())
+        throw EUsageError(std::string(name) + " needs " + std::string(needs));
+    return arguments[i];
 }
 
 std::string ValidNames()
@@ -35,7 +55,7 @@ std::string ValidNames()
     return names;
 }
 
-void SetOutputKind(TCliOptions& options, int kind)
+void SetOutputKind(TCliOptions& options, TOutputKind kind)
 {
     if (options.OutputKind && *options.OutputKind != kind)
         throw EUsageError("--raw and --pov exclude each other");
@@ -79,17 +99,17 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
             options.Action = TCliAction::List;
             return options;
         } else if (argument == "--raw") {
-            SetOutputKind(options, 1);
+            SetOutputKind(options, TOutputKind::Mesh);
         } else if (argument == "--pov") {
-            SetOutputKind(options, 0);
+            SetOutputKind(options, TOutputKind::Scene);
         } else if (argument == "--report") {
             options.Report = true;
-        } else if (argument.rfind("--translate=", 0) == 0) {
-            options.TranslateChoice = TranslateChoice(argument.substr(12));
-        } else if (argument == "--translate") {
-            if (++i == arguments.size())
-                throw EUsageError("--translate needs lightwave, 3dstudio, udo or none");
-            options.TranslateChoice = TranslateChoice(arguments[i]);
+        } else if (auto target = OptionValue(arguments, i, "--translate", TranslateWords())) {
+            options.TranslateChoice = TranslateChoice(*target);
+        } else if (auto directory = OptionValue(arguments, i, "--output-dir", "a directory")) {
+            if (directory->empty())
+                throw EUsageError("--output-dir needs a directory");
+            options.OutputDirectory = *directory;
         } else {
             throw EUsageError("unknown option '" + argument + "'");
         }
@@ -101,22 +121,25 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
 std::string UsageText(const std::string& settingsPath)
 {
     return "Usage: torvex-cli [--raw | --pov] [--translate lightwave|3dstudio|udo|none] "
-           "[--report] NAME [LENGTH]\n"
+           "[--report]\n"
+           "                  [--output-dir DIR] NAME [LENGTH]\n"
            "       torvex-cli --list | --help | --version\n"
            "\n"
-           "Writes the fastener NAME into the current directory, as a POV-Ray scene (NAME.POV\n"
+           "Writes the fastener NAME into the current directory (or DIR), as a POV-Ray scene "
+           "(NAME.POV\n"
            "and NAME.INC) or as a RAW triangle mesh (NAME.RAW), prints \"Created: \" and the\n"
            "file name, and starts the converter set up for it, as Torvex's Start button does.\n"
            "\n"
            "  NAME           size and type letter, e.g. M10B: B bolt with hexagon head,\n"
            "                 I bolt with hexagon socket, M nut, W washer, S slotted bolt\n"
            "                 (--list shows them all)\n"
-           "  LENGTH         shaft length in millimetres, written with the locale's decimal\n"
+           "  LENGTH         shaft length in millimetres, with \".\" or the locale's decimal\n"
            "                 separator; default the size's fifth standard length\n"
            "                 (M6 12, M8 20, M10 20, M12 25, M16 30)\n"
            "  --pov, --raw   write a scene or a mesh (default: as the settings say)\n"
            "  --translate T  the mesh converter's target (default: as the settings say)\n"
            "  --report       also print the scene text or the mesh report\n"
+           "  --output-dir DIR  write the files into DIR, which must exist\n"
            "  --list         print the dimension table\n"
            "  --help         print this text\n"
            "  --version      print the version\n"

@@ -1,6 +1,8 @@
 // The command line of torvex-cli: what it asks for, and the usage text.
 #pragma once
 
+#include "run/output_kind.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +18,9 @@ enum class TCliAction { Run, Help, Version, List };
 
 struct TCliOptions {
     TCliAction Action = TCliAction::Run;
-    std::optional<int> OutputKind;      // 0 scene, 1 mesh; unset: as the settings file says
-    std::optional<int> TranslateChoice; // 0 to 3; unset: as the settings file says
+    std::optional<TOutputKind> OutputKind; // unset: as the settings file says
+    std::optional<int> TranslateChoice;    // of kTranslateTargets; unset: as the settings say
+    std::string OutputDirectory;           // "" the current directory
     bool Report = false;
     std::string Name;                  // a name of the dimension table, e.g. M10B
     std::optional<std::string> Length; // unset: the size's default length

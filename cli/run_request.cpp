@@ -1,9 +1,9 @@
 // MakeRunRequest: a fastener name split into size and type, defaults from TORVEX.INI.
 #include "cli/run_request.h"
 
-#include "model/bolt_obj.h"
-#include "model/stored_settings.h"
+#include "model/dimension_table.h"
 #include "platform/settings_file.h"
+#include "run/stored_settings.h"
 
 #include <string_view>
 
@@ -11,9 +11,8 @@ namespace {
 
 std::string DefaultLength(const std::string& sizeText)
 {
-    TStringList lengths;
-    TBoltObj::FillLengths(lengths, std::stoi(sizeText.substr(1)));
-    return lengths[4];
+    const TLengthWindow* window = FindSizeWindow(sizeText);
+    return LengthTexts(window->SizeNumber).at(kDefaultLengthIndex);
 }
 
 } // namespace
@@ -30,6 +29,8 @@ TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settin
         options.OutputKind ? *options.OutputKind : settings::StoredOutputKind(settings);
     request.TranslateChoice = options.TranslateChoice ? *options.TranslateChoice
                                                       : settings::StoredTranslateChoice(settings);
+    request.LengthTakesPoint = true;
+    request.OutputDirectory = options.OutputDirectory;
     request.ProgramDirectory = programDirectory;
     request.SettingsPath = settingsPath;
     return request;

@@ -1,8 +1,8 @@
 // The main window's controls, its size and type rules, and the Start, Setup and End buttons.
 #include "ui/frm_main.h"
 
-#include "model/settings_entries.h"
 #include "model/version.h"
+#include "run/settings_entries.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/frm_setup.h"
@@ -204,7 +204,7 @@ void TFrmMain::BtnStartClick()
     request.SizeText = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString();
     request.TypeIndex = RadioGroup2->ItemIndex();
     request.LengthText = ComboBox1->currentText().toStdString();
-    request.OutputKind = FrmSetup->RadioGroup3->ItemIndex();
+    request.OutputKind = static_cast<TOutputKind>(FrmSetup->RadioGroup3->ItemIndex());
     request.TranslateChoice = FrmSetup->RadioGroup1->ItemIndex();
     request.ProgramDirectory = programDirectory_;
     request.SettingsPath = settingsPath_;

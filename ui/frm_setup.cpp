@@ -1,9 +1,9 @@
 // The setup dialog's controls, its reading and writing of TORVEX.INI, and the folder picking.
 #include "ui/frm_setup.h"
 
-#include "model/stored_settings.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
+#include "run/stored_settings.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/radio_group.h"
@@ -120,7 +120,7 @@ void TFrmSetup::FormCreate()
         Edit1->setText(QString::fromStdString(settings::ReadEntry(ini, settings::Pov2MdlPath)));
         Edit2->setText(QString::fromStdString(settings::ReadEntry(ini, settings::ThreeDto3DPath)));
         // Choosing RAW runs RadioGroup3Click, which enables the "Translate" group.
-        RadioGroup3->SetItemIndex(settings::StoredOutputKind(ini));
+        RadioGroup3->SetItemIndex(static_cast<int>(settings::StoredOutputKind(ini)));
         RadioGroup1->SetItemIndex(settings::StoredTranslateChoice(ini));
     });
 }
@@ -161,7 +161,8 @@ void TFrmSetup::WriteSettings()
     platform::TIniFile ini(settingsPath_);
     WriteEntry(ini, Pov2MdlPath, Edit1->text().toStdString());
     WriteEntry(ini, ThreeDto3DPath, Edit2->text().toStdString());
-    WriteEntry(ini, OutputType, OutputKindText(RadioGroup3->ItemIndex()));
+    WriteEntry(ini, OutputType,
+               std::string(StoredText(static_cast<TOutputKind>(RadioGroup3->ItemIndex()))));
     WriteEntry(ini, TranslateTarget, TranslateChoiceText(RadioGroup1->ItemIndex()));
 }
 

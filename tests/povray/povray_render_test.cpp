@@ -1,6 +1,7 @@
 // Real POV-Ray renders every fastener's scene file with its include file, with and without
 // "#version 3.0;", and must neither fail nor lose the fastener from the picture.
 #include "../scene/generate_scene.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ class PovrayRender : public testing::TestWithParam<const char*> {};
 TEST_P(PovrayRender, ParsesAndShowsTheFastener)
 {
     if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
+        TORVEX_SKIP("povray is not on PATH");
     const std::string name = GetParam();
     TTempDir dir;
     TCurrentDir inside(dir.Path());
@@ -180,7 +181,7 @@ TEST_P(PovrayRender, ParsesAndShowsTheFastener)
 TEST(PovrayRenderEdge, ABoltWithoutThreadedLengthStillRenders)
 {
     if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
+        TORVEX_SKIP("povray is not on PATH");
     TTempDir dir;
     TCurrentDir inside(dir.Path());
     TBoltObj bolt;

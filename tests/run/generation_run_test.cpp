@@ -1,12 +1,12 @@
 // RunGeneration end to end in temporary folders: files, report, settings, converter start.
-#include "fake_batch_file.h"
-#include "model/generation_run.h"
-#include "model/run_error.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
 #include "platform/process_start.h"
 #include "platform/settings_file.h"
-#include "scoped_environment.h"
+#include "run/generation_run.h"
+#include "run/run_error.h"
+#include "support/fake_batch_file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -58,7 +58,15 @@ protected:
     TRunRequest Request(const char* size, int type, const char* length, int kind = 0,
                         int translate = 0) const
     {
-        return TRunRequest{size, type, length, kind, translate, Program, Settings};
+        TRunRequest request;
+        request.SizeText = size;
+        request.TypeIndex = type;
+        request.LengthText = length;
+        request.OutputKind = static_cast<TOutputKind>(kind);
+        request.TranslateChoice = translate;
+        request.ProgramDirectory = Program;
+        request.SettingsPath = Settings;
+        return request;
     }
 
     void StoreConverters(const std::string& pov2mdl, const std::string& threeDto3D)

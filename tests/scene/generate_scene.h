@@ -1,7 +1,7 @@
 // Test helper: one scene generation as the Start command runs it, in the current directory.
 #pragma once
 
-#include "model/bolt_obj.h"
+#include "run/bolt_obj.h"
 
 #include <string>
 #include <vector>

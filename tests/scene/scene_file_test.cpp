@@ -1,6 +1,7 @@
 // The scene file as a whole: the worked M10B file, the layout of every type, saving and RAW.
 #include "generate_scene.h"
 #include "platform/platform.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <clocale>
@@ -57,7 +58,7 @@ TEST(SceneFile, BytesDoNotDependOnACommaLocale)
 {
     TLocaleSwitch comma("de_DE.UTF-8");
     if (!comma.Active())
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed");
     TTempDir dir;
     TCurrentDir inside(dir.Path());
     TBoltObj bolt;

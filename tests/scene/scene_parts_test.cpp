@@ -111,12 +111,3 @@ TEST(SceneParts, WriteShaftAndWriteWasherKeepToTheirTypes)
         EXPECT_EQ(bolt.Count(), c.washerLines) << c.name;
     }
 }
-
-TEST(SceneParts, HeadsOfAnUnknownTypeAreOneEmptyLine)
-{
-    TBoltObj bolt;
-    bolt.SelectFastener("M10X", 35.0f, false);
-    bolt.WriteHeads();
-    ASSERT_EQ(bolt.Count(), 1u);
-    EXPECT_EQ(bolt[0], "");
-}

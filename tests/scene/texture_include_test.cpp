@@ -1,6 +1,7 @@
 // The texture include file: the thread fit, the template's layout and every way it can fail.
 #include "generate_scene.h"
 #include "platform/platform.h"
+#include "support/expect_throw_msg.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -146,7 +147,7 @@ TEST(TextureInclude, ThirteenLinesAreTooFewForEveryType)
     }
 }
 
-TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
+TEST(TextureInclude, ATemplateThatFailsLeavesNeitherFile)
 {
     // Each case prepares the current directory and the program directory, then generates M10B.
     struct Case {
@@ -167,16 +168,6 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
          [](const std::string& program) {
              platform::WriteLinesFile(program + "TEX_.INC", NumberedTemplate(13));
          }},
-        {"a directory where the include file belongs",
-         [](const std::string& program) {
-             std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
-             std::filesystem::create_directory("M10B.INC");
-         }},
-        {"a full disk under the include file",
-         [](const std::string& program) {
-             std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
-             std::filesystem::create_symlink("/dev/full", "M10B.INC");
-         }},
     };
     for (const Case& c : cases) {
         TTempDir work;
@@ -186,9 +177,22 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
         TBoltObj bolt;
         bolt.ProgramDirectory = program.Path();
         EXPECT_EQ(MissingMessageOf(bolt, "M10B"), Missing) << c.what;
-        EXPECT_EQ(platform::ReadLinesFile("M10B.POV").size(), 100u) << c.what;
+        EXPECT_FALSE(platform::FileExists("M10B.POV")) << c.what;
         EXPECT_FALSE(platform::FileExists("M10B.INC")) << c.what;
     }
+}
+
+TEST(TextureInclude, AnIncludeFileThatCannotBeWrittenIsNamed)
+{
+    TTempDir work;
+    TTempDir program;
+    TCurrentDir inside(work.Path());
+    std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program.Path() + "TEX_.INC");
+    std::filesystem::create_directory("M10B.INC");
+    TBoltObj bolt;
+    bolt.ProgramDirectory = program.Path();
+    EXPECT_THROW_MSG(GenerateScene(bolt, "M10B", 35.0f), platform::EInOutError,
+                     "Cannot create file M10B.INC");
 }
 
 TEST(TextureInclude, AnUnknownProgramDirectoryIsNotTheCurrentOne)

@@ -2,7 +2,7 @@
 // caption, the setup dialog's fields, the busy state and the errors.
 #include "forms_fixture.h"
 #include "platform/settings_file.h"
-#include "run/fake_batch_file.h"
+#include "support/fake_batch_file.h"
 
 #include <QComboBox>
 #include <QLineEdit>

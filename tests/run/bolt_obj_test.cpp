@@ -1,5 +1,5 @@
 // TBoltObj's construction, selection and derived values.
-#include "model/bolt_obj.h"
+#include "run/bolt_obj.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // the report, the caption text and the converter start.
 #pragma once
 
-#include "model/bolt_obj.h"
+#include "run/bolt_obj.h"
+#include "run/output_kind.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@ struct TRunRequest {
     std::string SizeText;         // "M6" ... "M16"
     int TypeIndex = 0;            // 0 B, 1 I, 2 M, 3 W, 4 S
     std::string LengthText;       // parsed with the locale's decimal separator
-    int OutputKind = 0;           // 0 scene (POV), 1 mesh (RAW)
-    int TranslateChoice = 0;      // 0 Lightwave, 1 3DStudio, 2 UDO, 3 none
+    // Also take "." whatever the locale says, as the command line does.
+    bool LengthTakesPoint = false;
+    TOutputKind OutputKind = TOutputKind::Scene;
+    int TranslateChoice = 0;      // an index of kTranslateTargets
     std::string ProgramDirectory; // holds trans.bat, trans3D.bat and TEX_.INC; ends in "/"
     std::string SettingsPath;     // TORVEX.INI
+    std::string OutputDirectory;  // where the files go; "" the current directory
 };
 
 // What a window (or the command line) shows of a run, told in the order the run goes.
@@ -35,7 +39,7 @@ struct TRunResult {
     std::string CommandLine; // the converter command line started, "" when none was
 };
 
-// Writes the output files into the current directory. Failures propagate as exceptions
+// Writes the output files into the request's output directory. Failures propagate as exceptions
 // carrying the user's message (ERunError for a failed converter start); the busy state is
 // cleared on every path.
 TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& view);

@@ -1,7 +1,7 @@
 // The scene number texts, built on AppendFixed.
-#include "scene/number_format.h"
+#include "base/number_format.h"
 
-#include "model/fixed_decimal.h"
+#include "base/fixed_decimal.h"
 
 std::string FormatNumber(double x)
 {

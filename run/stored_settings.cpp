@@ -1,7 +1,6 @@
 // Reading and writing the settings entries with their defaults and stored codes.
-#include "model/stored_settings.h"
+#include "run/stored_settings.h"
 
-#include <algorithm>
 
 namespace settings {
 
@@ -16,26 +15,23 @@ void WriteEntry(platform::TIniFile& ini, const TEntry& entry, const std::string&
     ini.WriteString(std::string(entry.Section), std::string(entry.Key), value);
 }
 
-int StoredOutputKind(const platform::TIniFile& ini)
+TOutputKind StoredOutputKind(const platform::TIniFile& ini)
 {
-    return ReadEntry(ini, OutputType) == "0" ? 1 : 0;
-}
-
-std::string OutputKindText(int outputKind)
-{
-    return outputKind == 1 ? "0" : "1";
+    return OutputKindFromStored(ReadEntry(ini, OutputType));
 }
 
 int StoredTranslateChoice(const platform::TIniFile& ini)
 {
     const std::string code = ReadEntry(ini, TranslateTarget);
-    const auto found = std::find(kTranslateCodes.begin(), kTranslateCodes.end(), code);
-    return found == kTranslateCodes.end() ? 0 : static_cast<int>(found - kTranslateCodes.begin());
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i)
+        if (kTranslateTargets[i].Stored == code)
+            return static_cast<int>(i);
+    return 0;
 }
 
 std::string TranslateChoiceText(int translateChoice)
 {
-    return std::string(kTranslateCodes.at(static_cast<std::size_t>(translateChoice)));
+    return std::string(kTranslateTargets.at(static_cast<std::size_t>(translateChoice)).Stored);
 }
 
 } // namespace settings

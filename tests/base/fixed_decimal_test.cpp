@@ -1,6 +1,7 @@
 // Number texts: exact rounding, the two sign rules, and no dependence on the locale.
-#include "model/fixed_decimal.h"
-#include "scene/number_format.h"
+#include "base/fixed_decimal.h"
+#include "support/require.h"
+#include "base/number_format.h"
 
 #include <clocale>
 #include <cmath>
@@ -68,7 +69,7 @@ TEST(SceneNumbers, VectorsWriteEveryZeroAsZero)
 TEST(SceneNumbers, IgnoreTheProcessLocale)
 {
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh generates it)";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed (tools/setup.sh generates it)");
     std::string vector = FormatVector(1.5, -2.25, 1e15);
     std::string length = FormatLength(12.5);
     std::setlocale(LC_ALL, "C");

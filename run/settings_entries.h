@@ -20,7 +20,4 @@ inline constexpr TEntry ThreeDto3DPath{"Path", "3DTO3DPath", kNotInstalled};
 inline constexpr TEntry OutputType{"Type", "POV", "1"};
 inline constexpr TEntry TranslateTarget{"Translate", "RAWto", "LWO"};
 
-// The stored RAWto texts in the order of the "Translate" group's items.
-inline constexpr std::array<std::string_view, 4> kTranslateCodes = {"LWO", "3DS", "UDO", "RAWonly"};
-
 } // namespace settings

@@ -1,6 +1,6 @@
 // AppendFixed: scaling a double by 10^4 is exact in long double (53 + 10 mantissa bits), so
 // the rounding sees the exact value and needs no decimal expansion.
-#include "model/fixed_decimal.h"
+#include "base/fixed_decimal.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,11 @@
 // RunGeneration: converter check, fastener selection, file writing, report and converter start.
-#include "model/generation_run.h"
+#include "run/generation_run.h"
 
-#include "model/run_error.h"
-#include "model/settings_entries.h"
+#include "formats/output_format.h"
+#include "run/template_file.h"
+
+#include "run/run_error.h"
+#include "run/settings_entries.h"
 #include "model/version.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
@@ -19,9 +22,6 @@ namespace {
 constexpr const char* kRunPathSection = "PATH";
 // A start function's command line holds at most this many characters.
 constexpr std::size_t kMaxCommandLine = 255;
-
-// 3DTO3D's target codes in the order of the translate choices; "-" starts nothing.
-constexpr std::array<const char*, 4> kTargetCodes = {"14", "7", "8", "-"};
 
 // Busy from construction to destruction, whichever way the run ends.
 class TBusyState {
@@ -73,14 +73,23 @@ void Show(const TRunResult& result, TRunView& view)
     view.ShowTitle(result.Title);
 }
 
+TOutput MakeOutput(const TOutputFormat& format, const TBoltObj& bolt)
+{
+    TOutputContext context;
+    context.Date = bolt.Today();
+    if (format.NeedsTemplate)
+        context.TemplateLines = ReadTemplateLines(bolt.ProgramDirectory);
+    return format.Make(bolt.Selected(), context);
+}
+
 TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
                     const std::string& pov2mdlDirectory, const TRunRequest& request, TRunView& view)
 {
     bolt.Clear();
     bolt.SelectFastener(name, length, false);
-    bolt.WriteHeader();
-    bolt.Insert(2, kSceneVersionLine);
-    bolt.Generate();
+    TOutput output = MakeOutput(*FindOutputFormat(FormatWord(TOutputKind::Scene)), bolt);
+    platform::WriteOutputFiles(request.OutputDirectory, output.Files);
+    bolt.SetLines(std::move(output.Text));
 
     TRunResult result;
     result.Report = bolt.Lines();
@@ -89,7 +98,8 @@ TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
     if (pov2mdlDirectory == settings::kNotInstalled)
         return result;
     StartConverter(result, request.ProgramDirectory + "trans.bat",
-                   pov2mdlDirectory + " " + name + ".POV ",
+                   pov2mdlDirectory + " " + platform::PathIn(request.OutputDirectory, name + ".POV") +
+                       " ",
                    "POV created. POV2MDL-Translator not found...");
     return result;
 }
@@ -100,10 +110,11 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
 {
     bolt.Clear();
     bolt.SelectFastener(name, length, true);
-    bolt.WriteHeader();
-    bolt.Generate();
-    std::string fileName = name + ".RAW";
-    std::int64_t size = platform::FileSize(fileName);
+    bolt.Add(name);
+    const TOutput output = MakeOutput(*FindOutputFormat(FormatWord(TOutputKind::Mesh)), bolt);
+    platform::WriteOutputFiles(request.OutputDirectory, output.Files);
+    const std::string& fileName = output.Files.front().Name;
+    const std::size_t size = output.Files.front().Bytes.size();
 
     TRunResult result;
     result.Report = {kApplicationTitle, kMakerCredit, " ",
@@ -113,11 +124,13 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     Show(result, view);
     if (threeDto3DDirectory == settings::kNotInstalled)
         return result;
-    std::string code = kTargetCodes.at(static_cast<std::size_t>(request.TranslateChoice));
-    if (code == "-")
+    const std::string_view code =
+        kTranslateTargets.at(static_cast<std::size_t>(request.TranslateChoice)).ConverterArg;
+    if (code.empty())
         return result;
     StartConverter(result, request.ProgramDirectory + "trans3D.bat",
-                   threeDto3DDirectory + " " + fileName + " " + code,
+                   threeDto3DDirectory + " " + platform::PathIn(request.OutputDirectory, fileName) +
+                       " " + std::string(code),
                    "RAW created. 3DTO3D.EXE not found...");
     return result;
 }
@@ -127,8 +140,8 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
 TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& view)
 {
     assert(request.TypeIndex >= 0 && request.TypeIndex < int(kTypeLetters.size()));
-    assert(request.OutputKind == 0 || request.OutputKind == 1);
-    assert(request.TranslateChoice >= 0 && request.TranslateChoice < int(kTargetCodes.size()));
+    assert(request.TranslateChoice >= 0 &&
+           request.TranslateChoice < int(kTranslateTargets.size()));
 
     TBusyState busy(view);
     bolt.ProgramDirectory = request.ProgramDirectory;
@@ -143,8 +156,10 @@ TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& v
     std::string name =
         request.SizeText + kTypeLetters.at(static_cast<std::size_t>(request.TypeIndex));
     float length = platform::StrToFloat(request.LengthText);
+    if (!request.OutputDirectory.empty() && !platform::DirectoryExists(request.OutputDirectory))
+        throw ERunError("Output directory " + request.OutputDirectory + " does not exist");
 
-    if (request.OutputKind == 0)
+    if (request.OutputKind == TOutputKind::Scene)
         return RunScene(bolt, name, length, pov2mdl, request, view);
     return RunMesh(bolt, name, length, threeDto3D, request, view);
 }

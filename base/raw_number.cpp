@@ -1,8 +1,8 @@
 // PutRawNumber: a single times 10^4 is exact in double (24 + 14 mantissa bits), so rounding the
 // product rounds the exact value, and the rest is integer digits.
-#include "mesh/raw_number.h"
+#include "base/raw_number.h"
 
-#include "model/fixed_decimal.h"
+#include "base/fixed_decimal.h"
 
 #include <array>
 #include <cmath>

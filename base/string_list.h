@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The lines, each followed by CR LF.
+std::string CrLfText(const std::vector<std::string>& lines);
+
 class TStringList {
 public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
@@ -14,8 +17,8 @@ public:
     const std::string& operator[](std::size_t index) const { return lines_.at(index); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
-    // Every line followed by CR LF; failures raise "Cannot create file <path>".
-    void SaveToFile(const std::string& path) const;
+    // Every line followed by CR LF, as the program's text files are written.
+    std::string Text() const { return CrLfText(lines_); }
 
 protected:
     std::vector<std::string> lines_;

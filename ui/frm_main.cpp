@@ -156,7 +156,7 @@ void TFrmMain::ShowLengths()
     ComboBox1->clear();
     for (const std::string& length : LengthList.Lines())
         ComboBox1->addItem(QString::fromStdString(length));
-    ComboBox1->setCurrentIndex(4);
+    ComboBox1->setCurrentIndex(static_cast<int>(kDefaultLengthIndex));
 }
 
 void TFrmMain::ShowLengthBox(bool visible)
@@ -172,8 +172,9 @@ void TFrmMain::RadioGroup1Click()
         RadioGroup1->SetItemIndex(0); // runs this handler for M6 before going on
     if (RadioGroup2->ItemIndex() == kTypeNut)
         return;
-    const int sizeNumber = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).mid(1).toInt();
-    TBoltObj::FillLengths(LengthList, sizeNumber);
+    const TLengthWindow* size =
+        FindSizeWindow(RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString());
+    TBoltObj::FillLengths(LengthList, size != nullptr ? size->SizeNumber : 0);
     ShowLengths();
 }
 

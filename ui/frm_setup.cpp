@@ -71,8 +71,11 @@ void TFrmSetup::CreateControls()
     RadioGroup3->SetItemIndex(0);
     connect(RadioGroup3, &TRadioGroup::Click, this, &TFrmSetup::RadioGroup3Click);
 
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Translate"),
-                                  {"Lightwave", "3DStudio", "UDO", "none"}, this);
+    QStringList translateLabels;
+    for (const TTranslateTarget& target : kTranslateTargets)
+        translateLabels << QString::fromUtf8(target.Label.data(),
+                                             static_cast<qsizetype>(target.Label.size()));
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Translate"), translateLabels, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(224, 16, 161, 105);
     RadioGroup1->SetItemIndex(0);

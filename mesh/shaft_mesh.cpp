@@ -15,8 +15,7 @@ std::array<TProfilePoint, 3> ShaftProfile(const TFastenerRecord& dims)
 {
     const float tipRadius = static_cast<float>(0.5 * dims.CoreDiameter);
     const float radius = static_cast<float>(0.5 * dims.Diameter);
-    const float chamferTop =
-        static_cast<float>(-dims.Length + TipHeight(dims));
+    const float chamferTop = static_cast<float>(-dims.Length + TipHeight(dims));
     return {{{tipRadius, -dims.Length}, {radius, chamferTop}, {radius, 0.0f}}};
 }
 

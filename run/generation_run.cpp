@@ -2,15 +2,14 @@
 #include "run/generation_run.h"
 
 #include "formats/output_format.h"
-#include "run/template_file.h"
-
-#include "run/run_error.h"
-#include "run/settings_entries.h"
 #include "model/version.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
 #include "platform/process_start.h"
 #include "platform/settings_file.h"
+#include "run/run_error.h"
+#include "run/settings_entries.h"
+#include "run/template_file.h"
 
 #include <array>
 #include <cassert>
@@ -98,8 +97,8 @@ TRunResult RunScene(TBoltObj& bolt, const std::string& name, float length,
     if (pov2mdlDirectory == settings::kNotInstalled)
         return result;
     StartConverter(result, request.ProgramDirectory + "trans.bat",
-                   pov2mdlDirectory + " " + platform::PathIn(request.OutputDirectory, name + ".POV") +
-                       " ",
+                   pov2mdlDirectory + " " +
+                       platform::PathIn(request.OutputDirectory, name + ".POV") + " ",
                    "POV created. POV2MDL-Translator not found...");
     return result;
 }
@@ -140,8 +139,7 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
 TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& view)
 {
     assert(request.TypeIndex >= 0 && request.TypeIndex < int(kTypeLetters.size()));
-    assert(request.TranslateChoice >= 0 &&
-           request.TranslateChoice < int(kTranslateTargets.size()));
+    assert(request.TranslateChoice >= 0 && request.TranslateChoice < int(kTranslateTargets.size()));
 
     TBusyState busy(view);
     bolt.ProgramDirectory = request.ProgramDirectory;

@@ -1,7 +1,6 @@
 // Reading and writing the settings entries with their defaults and stored codes.
 #include "run/stored_settings.h"
 
-
 namespace settings {
 
 std::string ReadEntry(const platform::TIniFile& ini, const TEntry& entry)

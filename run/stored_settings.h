@@ -1,9 +1,9 @@
 // The entries of TORVEX.INI read and written as the setup dialog and the command line use them.
 #pragma once
 
+#include "platform/settings_file.h"
 #include "run/output_kind.h"
 #include "run/settings_entries.h"
-#include "platform/settings_file.h"
 
 #include <string>
 

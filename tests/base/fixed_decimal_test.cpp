@@ -1,7 +1,7 @@
 // Number texts: exact rounding, the two sign rules, and no dependence on the locale.
 #include "base/fixed_decimal.h"
-#include "support/require.h"
 #include "base/number_format.h"
+#include "support/require.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The RAW coordinate text: the rounding and sign rules, and agreement with AppendFixed.
-#include "base/raw_number.h"
 #include "base/fixed_decimal.h"
+#include "base/raw_number.h"
 
 #include <bit>
 #include <cmath>

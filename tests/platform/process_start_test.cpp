@@ -1,6 +1,6 @@
 // StartBatchFile: the words a batch file receives, no waiting, no zombie, no shell in between.
-#include "support/fake_batch_file.h"
 #include "platform/process_start.h"
+#include "support/fake_batch_file.h"
 #include "support/temp_dir.h"
 
 #include <cerrno>

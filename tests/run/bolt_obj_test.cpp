@@ -1,5 +1,7 @@
 // TBoltObj's construction, selection and derived values.
+#include "model/version.h"
 #include "run/bolt_obj.h"
+#include "support/temp_dir.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -80,4 +82,32 @@ TEST(SafeTan, GuardsTheRightAngle)
     EXPECT_EQ(TBoltObj::SafeTan(-std::numbers::pi / 2), 32767.0);
     EXPECT_EQ(TBoltObj::SafeTan(0.0), 0.0);
     EXPECT_NEAR(TBoltObj::SafeTan(std::numbers::pi / 4), 1.0, 1e-15);
+}
+
+TEST(BoltObj, GenerateWritesTheOutputOfItsKindIntoTheCurrentDirectory)
+{
+    TTempDir dir;
+    TCurrentDir inside(dir.Path());
+    TBoltObj bolt;
+    bolt.Today = [] { return std::string("24.05.1996"); };
+    bolt.ProgramDirectory = SourceDir() + "data/";
+    bolt.SelectFastener("M10B", 35.0f, false);
+    bolt.WriteHeader();
+    bolt.Insert(2, kSceneVersionLine);
+    bolt.Generate();
+    EXPECT_EQ(bolt.Count(), 100u);
+    EXPECT_EQ(ReadFileBytes("M10B.POV"),
+              ReadFileBytes(SourceDir() + "tests/formats/golden/M10B.POV"));
+    EXPECT_EQ(ReadFileBytes("M10B.INC"),
+              ReadFileBytes(SourceDir() + "tests/formats/golden/M10B.INC"));
+
+    bolt.Clear();
+    bolt.SelectFastener("M10M", 0.0f, true);
+    bolt.WriteHeader();
+    bolt.Generate();
+    EXPECT_EQ(bolt.Lines(), std::vector<std::string>{"M10M"});
+    EXPECT_EQ(FileNames(dir.Path()),
+              (std::vector<std::string>{"M10B.INC", "M10B.POV", "M10M.RAW"}));
+    EXPECT_EQ(ReadFileBytes("M10M.RAW"),
+              ReadFileBytes(SourceDir() + "tests/formats/golden/M10M.RAW"));
 }

@@ -120,7 +120,7 @@ void TStartTest::SceneFileIsTheWorkedExample()
     QTest::mouseClick(window.BtnStart, Qt::LeftButton);
     QStringList written = FileLines(work_ + "M10B.POV");
     QStringList expected =
-        QString::fromStdString(ReadFileBytes(SourceDir() + "tests/scene/fixtures/M10B.POV"))
+        QString::fromStdString(ReadFileBytes(SourceDir() + "tests/formats/golden/M10B.POV"))
             .split(QLatin1String("\r\n"));
     expected.removeLast();
     QCOMPARE(written.size(), expected.size());

@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "raw_text.h"
 #include "run/bolt_obj.h"
-#include "support/file_size_limit.h"
+#include "support/expect_throw_msg.h"
 #include "support/require.h"
 #include "support/temp_dir.h"
 
@@ -220,10 +220,5 @@ TEST(RawFile, ADirectoryInTheWayIsAnErrorNamingTheFile)
     std::filesystem::create_directory(dir.File("M10B.RAW"));
     TBoltObj bolt;
     bolt.SelectFastener("M10B", 35.0f, true);
-    try {
-        bolt.WriteRaw();
-        FAIL() << "no error";
-    } catch (const platform::EInOutError& error) {
-        EXPECT_STREQ(error.what(), "Cannot create file M10B.RAW");
-    }
+    EXPECT_THROW_MSG(bolt.WriteRaw(), platform::EInOutError, "Cannot create file M10B.RAW");
 }

@@ -5,9 +5,9 @@
 #include "platform/settings_file.h"
 #include "run/generation_run.h"
 #include "run/run_error.h"
+#include "support/expect_throw_msg.h"
 #include "support/fake_batch_file.h"
 #include "support/scoped_environment.h"
-#include "support/expect_throw_msg.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -355,7 +355,8 @@ TEST_F(GenerationRun, WritesIntoTheChosenDirectoryAndHandsThatPathToTheConverter
     EXPECT_EQ(FileNames(Work), TLines{});
     // The report names the file as it always did; the converter gets the path to it.
     EXPECT_EQ(result.Title, "Created: M10B.RAW");
-    EXPECT_NE(result.CommandLine.find(" " + out + "M10B.RAW 8"), std::string::npos)
+    EXPECT_NE(result.CommandLine.find(" " + platform::PathIn(out, "M10B.RAW") + " 8"),
+              std::string::npos)
         << result.CommandLine;
 }
 

@@ -7,15 +7,11 @@
 
 #include <string_view>
 
-namespace {
-
-std::string DefaultLength(const std::string& sizeText)
+std::string DefaultLength(const std::string& name)
 {
-    const TLengthWindow* window = FindSizeWindow(sizeText);
+    const TLengthWindow* window = FindSizeWindow(name.substr(0, name.size() - 1));
     return LengthTexts(window->SizeNumber).at(kDefaultLengthIndex);
 }
-
-} // namespace
 
 TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settingsPath,
                            const std::string& programDirectory)
@@ -24,7 +20,7 @@ TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settin
     TRunRequest request;
     request.SizeText = options.Name.substr(0, options.Name.size() - 1);
     request.TypeIndex = static_cast<int>(kTypeLetters.find(options.Name.back()));
-    request.LengthText = options.Length ? *options.Length : DefaultLength(request.SizeText);
+    request.LengthText = options.Length ? *options.Length : DefaultLength(options.Name);
     request.OutputKind =
         options.OutputKind ? *options.OutputKind : settings::StoredOutputKind(settings);
     request.TranslateChoice = options.TranslateChoice ? *options.TranslateChoice

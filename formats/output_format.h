@@ -5,7 +5,9 @@
 
 #include "model/fastener.h"
 #include "platform/platform.h"
+#include "solid/mesh_measures.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@ struct TOutput {
     std::vector<platform::TOutputFile> Files;
     // What the main window shows of it: the scene text for a scene, empty otherwise.
     std::vector<std::string> Text;
+    // The solid's measures, for formats that build one.
+    std::optional<TMeshMeasures> Measures;
 };
 
 struct TOutputFormat {
@@ -30,6 +34,7 @@ struct TOutputFormat {
     std::string_view Description; // for help texts and save dialogs
     std::string_view Extension;   // of the main file, with its dot: ".POV"
     bool NeedsTemplate;           // reads TEX_.INC through TOutputContext::TemplateLines
+    bool KeepsFileNames;          // the bytes name the part: the files keep the part's name
     TOutput (*Make)(const TFastener& fastener, const TOutputContext& context);
 };
 

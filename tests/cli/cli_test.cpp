@@ -182,7 +182,7 @@ TEST_F(Cli, HelpVersionAndList)
 {
     TCliResult help = Run({"M10B", "--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov]", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov | --format F]", 0), 0u) << help.Out;
     EXPECT_NE(help.Out.find("Settings: " + Config + "torvex/TORVEX.INI\n"), std::string::npos);
 
     TCliResult version = Run({"--version"});

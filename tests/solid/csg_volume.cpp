@@ -96,8 +96,8 @@ double HexBoltVolume(const TFastener& fastener)
     // The collar's overlap with the hexagon lies inside the hexagon; the union is the collar up
     // to EdgeSize, then the hexagon.
     const auto hexagon = [&](double z) {
-        return HexagonInDisc(apothem,
-                             std::min<double>(fastener.Derived.CornerRadius, ConeRadius(fastener, z)));
+        return HexagonInDisc(
+            apothem, std::min<double>(fastener.Derived.CornerRadius, ConeRadius(fastener, z)));
     };
     return ShaftVolume(dims) + Disc(apothem) * dims.EdgeSize +
            SimpsonPieces(hexagon, {dims.EdgeSize, CornerHeight(fastener), dims.HeadHeight});
@@ -108,8 +108,8 @@ double NutVolume(const TFastener& fastener)
     const TFastenerRecord& dims = fastener.Dims;
     const double top = dims.HeadHeight;
     const auto hexagon = [&](double z) {
-        const double cut = std::min({double(fastener.Derived.CornerRadius),
-                                     ConeRadius(fastener, z), ConeRadius(fastener, top - z)});
+        const double cut = std::min({double(fastener.Derived.CornerRadius), ConeRadius(fastener, z),
+                                     ConeRadius(fastener, top - z)});
         return HexagonInDisc(dims.KeyWidth / 2.0, cut);
     };
     const double corner = CornerHeight(fastener);
@@ -125,12 +125,12 @@ double SocketBoltVolume(const TFastener& fastener)
     const double rim = radius - round;
     // The quarter disc of the rounded edge turned about the axis (Pappus): its centroid lies
     // 4e/3π out from the rounding's centre.
-    const double roundedEdge = 2.0 * kPi * (rim + 4.0 * round / (3.0 * kPi)) * kPi * round * round / 4.0;
+    const double roundedEdge =
+        2.0 * kPi * (rim + 4.0 * round / (3.0 * kPi)) * kPi * round * round / 4.0;
     const double head = Disc(radius) * (dims.HeadHeight - round) + Disc(rim) * round + roundedEdge;
     const double socketFloor = 0.455 * dims.Diameter;
-    const double socket =
-        HexagonInDisc(dims.KeyWidth / 2.0, fastener.Derived.CornerRadius) *
-        (dims.HeadHeight - socketFloor);
+    const double socket = HexagonInDisc(dims.KeyWidth / 2.0, fastener.Derived.CornerRadius) *
+                          (dims.HeadHeight - socketFloor);
     return ShaftVolume(dims) + head - socket;
 }
 

@@ -1,28 +1,96 @@
 // ParseArguments: torvex-cli's options and words, checked against the dimension table.
 #include "cli/cli_options.h"
 
+#include "formats/output_format.h"
 #include "model/dimension_table.h"
+#include "run/output_kind.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-struct TTranslateName {
-    std::string_view Name;
-    int Choice;
-};
-
-constexpr std::array<TTranslateName, 4> kTranslateNames = {
-    {{"lightwave", 0}, {"3dstudio", 1}, {"udo", 2}, {"none", 3}}};
+std::string TranslateWords()
+{
+    std::string words;
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == kTranslateTargets.size() ? " or " : ", ";
+        words += kTranslateTargets[i].CliWord;
+    }
+    return words;
+}
 
 int TranslateChoice(std::string_view name)
 {
-    for (const auto& entry : kTranslateNames)
-        if (entry.Name == name)
-            return entry.Choice;
-    throw EUsageError("--translate takes lightwave, 3dstudio, udo or none, not '" +
-                      std::string(name) + "'");
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i)
+        if (kTranslateTargets[i].CliWord == name)
+            return static_cast<int>(i);
+    throw EUsageError("--translate takes " + TranslateWords() + ", not '" + std::string(name) +
+                      "'");
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE", or nullopt when the
+// argument is not this option; i moves past a separate value.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       std::string_view name, std::string_view needs)
+{
+    const std::string& argument = arguments[i];
+    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    if (argument != name)
+        return std::nullopt;
+    if (++i == arguments.size())
+        throw EUsageError(std::string(name) + " needs " + std::string(needs));
+    return arguments[i];
+}
+
+void SetOutputKind(TCliOptions& options, TOutputKind kind)
+{
+    if (options.Format)
+        throw EUsageError("--format " + *options.Format + " and --raw or --pov exclude each other");
+    if (options.OutputKind && *options.OutputKind != kind)
+        throw EUsageError("--raw and --pov exclude each other");
+    options.OutputKind = kind;
+}
+
+std::string FormatWords()
+{
+    std::string words;
+    const auto formats = OutputFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == formats.size() ? " or " : ", ";
+        words += formats[i]->Word;
+    }
+    return words;
+}
+
+int WholeNumber(const std::string& text, std::string_view option, int low, int high)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw EUsageError(std::string(option) + " takes a whole number from " +
+                          std::to_string(low) + " to " + std::to_string(high) + ", not '" + text +
+                          "'");
+    return value;
+}
+
+void SetFormat(TCliOptions& options, const std::string& word)
+{
+    if (FindOutputFormat(word) == nullptr)
+        throw EUsageError("--format takes " + FormatWords() + ", not '" + word + "'");
+    if (word == FormatWord(TOutputKind::Scene) || word == FormatWord(TOutputKind::Mesh)) {
+        SetOutputKind(options, word == FormatWord(TOutputKind::Mesh) ? TOutputKind::Mesh
+                                                                     : TOutputKind::Scene);
+        return;
+    }
+    if (options.OutputKind)
+        throw EUsageError("--format " + word + " and --raw or --pov exclude each other");
+    options.Format = word;
 }
 
 std::string ValidNames()
@@ -33,13 +101,6 @@ std::string ValidNames()
         names += record.NameView();
     }
     return names;
-}
-
-void SetOutputKind(TCliOptions& options, int kind)
-{
-    if (options.OutputKind && *options.OutputKind != kind)
-        throw EUsageError("--raw and --pov exclude each other");
-    options.OutputKind = kind;
 }
 
 void TakeWords(TCliOptions& options, const std::vector<std::string>& words)
@@ -79,44 +140,82 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
             options.Action = TCliAction::List;
             return options;
         } else if (argument == "--raw") {
-            SetOutputKind(options, 1);
+            SetOutputKind(options, TOutputKind::Mesh);
         } else if (argument == "--pov") {
-            SetOutputKind(options, 0);
+            SetOutputKind(options, TOutputKind::Scene);
         } else if (argument == "--report") {
             options.Report = true;
-        } else if (argument.rfind("--translate=", 0) == 0) {
-            options.TranslateChoice = TranslateChoice(argument.substr(12));
-        } else if (argument == "--translate") {
-            if (++i == arguments.size())
-                throw EUsageError("--translate needs lightwave, 3dstudio, udo or none");
-            options.TranslateChoice = TranslateChoice(arguments[i]);
+        } else if (auto target = OptionValue(arguments, i, "--translate", TranslateWords())) {
+            options.TranslateChoice = TranslateChoice(*target);
+        } else if (argument == "--dry-run") {
+            options.DryRun = true;
+        } else if (auto format = OptionValue(arguments, i, "--format", FormatWords())) {
+            SetFormat(options, *format);
+        } else if (auto segments = OptionValue(arguments, i, "--segments", "a number")) {
+            options.Segments =
+                WholeNumber(*segments, "--segments", kCliMinSegments, kCliMaxSegments);
+        } else if (auto jobs = OptionValue(arguments, i, "--jobs", "a number")) {
+            options.Jobs = WholeNumber(*jobs, "--jobs", 1, 256);
+        } else if (auto catalogue = OptionValue(arguments, i, "--catalogue", "a directory")) {
+            if (catalogue->empty())
+                throw EUsageError("--catalogue needs a directory");
+            options.Catalogue = *catalogue;
+        } else if (auto directory = OptionValue(arguments, i, "--output-dir", "a directory")) {
+            if (directory->empty())
+                throw EUsageError("--output-dir needs a directory");
+            options.OutputDirectory = *directory;
         } else {
             throw EUsageError("unknown option '" + argument + "'");
         }
     }
+    if (!options.Catalogue.empty()) {
+        if (!words.empty())
+            throw EUsageError("--catalogue makes every part: no name, please ('" + words[0] + "')");
+        options.Action = TCliAction::Catalogue;
+        return options;
+    }
+    if (options.DryRun)
+        throw EUsageError("--dry-run goes with --catalogue");
     TakeWords(options, words);
     return options;
 }
 
 std::string UsageText(const std::string& settingsPath)
 {
-    return "Usage: torvex-cli [--raw | --pov] [--translate lightwave|3dstudio|udo|none] "
-           "[--report] NAME [LENGTH]\n"
+    return "Usage: torvex-cli [--raw | --pov | --format F] [--translate T] [--report]\n"
+           "                  [--segments N] [--output-dir DIR] NAME [LENGTH]\n"
+           "       torvex-cli --catalogue DIR [--format F] [--segments N] [--jobs N] [--dry-run]\n"
            "       torvex-cli --list | --help | --version\n"
            "\n"
-           "Writes the fastener NAME into the current directory, as a POV-Ray scene (NAME.POV\n"
-           "and NAME.INC) or as a RAW triangle mesh (NAME.RAW), prints \"Created: \" and the\n"
-           "file name, and starts the converter set up for it, as Torvex's Start button does.\n"
+           "Writes the fastener NAME into the current directory (or DIR): as a POV-Ray scene\n"
+           "(NAME.POV and NAME.INC) or a RAW triangle mesh (NAME.RAW), then starts the converter\n"
+           "set up for it, as Torvex's Start button does; or, with --format, as a closed solid\n"
+           "in another format. Prints \"Created: \" and the file name.\n"
            "\n"
            "  NAME           size and type letter, e.g. M10B: B bolt with hexagon head,\n"
            "                 I bolt with hexagon socket, M nut, W washer, S slotted bolt\n"
            "                 (--list shows them all)\n"
-           "  LENGTH         shaft length in millimetres, written with the locale's decimal\n"
+           "  LENGTH         shaft length in millimetres, with \".\" or the locale's decimal\n"
            "                 separator; default the size's fifth standard length\n"
            "                 (M6 12, M8 20, M10 20, M12 25, M16 30)\n"
            "  --pov, --raw   write a scene or a mesh (default: as the settings say)\n"
-           "  --translate T  the mesh converter's target (default: as the settings say)\n"
-           "  --report       also print the scene text or the mesh report\n"
+           "  --format F     " +
+           FormatWords() +
+           "\n"
+           "  --translate T  the mesh converter's target: " +
+           TranslateWords() +
+           "\n"
+           "                 (default: as the settings say)\n"
+           "  --report       also print the scene text, the mesh report or the solid's\n"
+           "                 triangles, volume, mass and bounding box\n"
+           "  --segments N   segments round the axis of a solid, " +
+           std::to_string(kCliMinSegments) + " to " + std::to_string(kCliMaxSegments) +
+           " (default 60)\n"
+           "  --output-dir DIR  write the files into DIR, which must exist\n"
+           "  --catalogue DIR   write every part the table offers into DIR (made if missing),\n"
+           "                 with manifest.json and manifest.csv\n"
+           "  --jobs N       threads for --catalogue (default: the number of cores)\n"
+           "  --dry-run      with --catalogue: print the manifest's rows, write nothing\n"
            "  --list         print the dimension table\n"
            "  --help         print this text\n"
            "  --version      print the version\n"

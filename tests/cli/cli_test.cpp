@@ -1,7 +1,8 @@
 // torvex-cli as a real process: what it writes, prints and starts, and how it fails.
 #include "cli_process.h"
-#include "fake_batch_file.h"
 #include "platform/settings_file.h"
+#include "support/fake_batch_file.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
 {
     locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (german == static_cast<locale_t>(0))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed (tools/setup.sh makes it)");
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
     EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
@@ -181,7 +182,7 @@ TEST_F(Cli, HelpVersionAndList)
 {
     TCliResult help = Run({"M10B", "--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov]", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov | --format F]", 0), 0u) << help.Out;
     EXPECT_NE(help.Out.find("Settings: " + Config + "torvex/TORVEX.INI\n"), std::string::npos);
 
     TCliResult version = Run({"--version"});

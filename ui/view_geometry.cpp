@@ -1,0 +1,151 @@
+// MakeViewGeometry: face normals, the normals of each corner from the faces round its point that
+// bend gently from its own, and the edges where faces bend sharply.
+#include "ui/view_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+struct TVector {
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+};
+
+TVector Minus(const TPoint3& a, const TPoint3& b)
+{
+    return {double(a.X) - b.X, double(a.Y) - b.Y, double(a.Z) - b.Z};
+}
+
+TVector Cross(const TVector& u, const TVector& v)
+{
+    return {u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X};
+}
+
+double Dot(const TVector& u, const TVector& v)
+{
+    return u.X * v.X + u.Y * v.Y + u.Z * v.Z;
+}
+
+TVector Unit(const TVector& v)
+{
+    const double length = std::sqrt(Dot(v, v));
+    if (length == 0.0)
+        return {};
+    return {v.X / length, v.Y / length, v.Z / length};
+}
+
+// Per triangle its normal scaled by twice its area, which weights a corner's normal by the
+// faces' sizes, and the unit normal for the angle tests.
+struct TFaceNormals {
+    std::vector<TVector> Weighted;
+    std::vector<TVector> Unit;
+};
+
+TFaceNormals FaceNormals(const TMesh& mesh)
+{
+    TFaceNormals normals;
+    normals.Weighted.reserve(mesh.Triangles.size());
+    normals.Unit.reserve(mesh.Triangles.size());
+    for (const TTriangle& t : mesh.Triangles) {
+        const TVector n = Cross(Minus(mesh.Points[t.B], mesh.Points[t.A]),
+                                Minus(mesh.Points[t.C], mesh.Points[t.A]));
+        normals.Weighted.push_back(n);
+        normals.Unit.push_back(Unit(n));
+    }
+    return normals;
+}
+
+// The triangles round each point, as offsets into one array.
+struct TPointFaces {
+    std::vector<std::uint32_t> First; // Points.size() + 1 offsets
+    std::vector<std::uint32_t> Faces;
+};
+
+TPointFaces PointFaces(const TMesh& mesh)
+{
+    TPointFaces round;
+    round.First.assign(mesh.Points.size() + 1, 0);
+    for (const TTriangle& t : mesh.Triangles)
+        for (std::uint32_t p : {t.A, t.B, t.C})
+            ++round.First[p + 1];
+    for (std::size_t i = 1; i < round.First.size(); ++i)
+        round.First[i] += round.First[i - 1];
+    round.Faces.resize(round.First.back());
+    std::vector<std::uint32_t> next(round.First.begin(), round.First.end() - 1);
+    for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
+        const TTriangle& t = mesh.Triangles[f];
+        for (std::uint32_t p : {t.A, t.B, t.C})
+            round.Faces[next[p]++] = f;
+    }
+    return round;
+}
+
+void PutPoint(std::vector<float>& out, const TPoint3& p)
+{
+    out.insert(out.end(), {p.X, p.Y, p.Z});
+}
+
+void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormals& normals,
+                const TPointFaces& round, double smoothCosine)
+{
+    geometry.Corners.reserve(mesh.Triangles.size() * 18);
+    for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
+        const TTriangle& t = mesh.Triangles[f];
+        const TVector& own = normals.Unit[f];
+        for (std::uint32_t p : {t.A, t.B, t.C}) {
+            TVector sum{};
+            for (std::uint32_t i = round.First[p]; i < round.First[p + 1]; ++i) {
+                const std::uint32_t other = round.Faces[i];
+                if (Dot(normals.Unit[other], own) < smoothCosine)
+                    continue;
+                const TVector& w = normals.Weighted[other];
+                sum = {sum.X + w.X, sum.Y + w.Y, sum.Z + w.Z};
+            }
+            const TVector n = Unit(sum);
+            PutPoint(geometry.Corners, mesh.Points[p]);
+            geometry.Corners.insert(geometry.Corners.end(), {float(n.X), float(n.Y), float(n.Z)});
+        }
+    }
+}
+
+void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormals& normals,
+                   double smoothCosine)
+{
+    // Each undirected edge with the first face that ran it; the second face decides.
+    std::unordered_map<std::uint64_t, std::uint32_t> firstFace;
+    firstFace.reserve(mesh.Triangles.size() * 2);
+    for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
+        const TTriangle& t = mesh.Triangles[f];
+        for (auto [a, b] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}}) {
+            const std::uint64_t key = (std::uint64_t(std::min(a, b)) << 32) | std::max(a, b);
+            const auto [at, isNew] = firstFace.try_emplace(key, f);
+            if (isNew)
+                continue;
+            const TVector& u = normals.Unit[at->second];
+            const TVector& v = normals.Unit[f];
+            // An edge next to a face without area shows no bend of its own.
+            if (Dot(u, u) == 0.0 || Dot(v, v) == 0.0 || Dot(u, v) >= smoothCosine)
+                continue;
+            PutPoint(geometry.Edges, mesh.Points[a]);
+            PutPoint(geometry.Edges, mesh.Points[b]);
+        }
+    }
+}
+
+} // namespace
+
+TViewGeometry MakeViewGeometry(const TMesh& mesh)
+{
+    const double smoothCosine = std::cos(kSharpEdgeDegrees * std::numbers::pi / 180.0);
+    const TFaceNormals normals = FaceNormals(mesh);
+    TViewGeometry geometry;
+    AddCorners(geometry, mesh, normals, PointFaces(mesh), smoothCosine);
+    AddSharpEdges(geometry, mesh, normals, smoothCosine);
+    return geometry;
+}

@@ -187,6 +187,7 @@ void TPartView::UploadPending()
     edgeBuffer_.release();
     cornerCount_ = int(pending_.CornerCount());
     edgeEndCount_ = int(pending_.EdgeEndCount());
+    ++uploads_;
     // The card holds the part now; the copy here is not needed again.
     pending_ = {};
 }

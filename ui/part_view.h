@@ -33,6 +33,8 @@ public:
 
     const TViewCamera& Camera() const { return camera_; }
     bool HasPart() const { return hasPart_; }
+    // How many parts have gone to the graphics card: one upload per part, none per frame.
+    int Uploads() const { return uploads_; }
 
 signals:
     // The first frame with the part last given to ShowPart is on the screen.
@@ -73,6 +75,7 @@ private:
     QOpenGLBuffer edgeBuffer_{QOpenGLBuffer::VertexBuffer};
     int cornerCount_ = 0;
     int edgeEndCount_ = 0;
+    int uploads_ = 0;
 
     QPoint lastPointer_;
     Qt::MouseButton dragButton_ = Qt::NoButton;

@@ -10,6 +10,7 @@
 #include "ui/part_view.h"
 #include "ui/view_geometry.h"
 #include "ui/view_settings.h"
+#include "ui/wheel_focus.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -207,6 +208,9 @@ QWidget* TFrmView::CreateBar()
     row->addStretch(1);
     row->addWidget(BtnExport);
 
+    // A wheel turned over the bar on its way to the drawing changes neither.
+    ui::TurnWheelOnlyWhenFocused(*ThreadBox);
+    ui::TurnWheelOnlyWhenFocused(*SegmentsBox);
     connect(ThreadBox, &QComboBox::currentIndexChanged, this, &TFrmView::ScheduleUpdate);
     connect(SegmentsBox, &QSpinBox::valueChanged, this, &TFrmView::ScheduleUpdate);
     return bar;

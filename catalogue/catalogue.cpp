@@ -94,8 +94,7 @@ std::string CataloguePath(const TCataloguePart& part, const TOutputFormat& forma
         return part.Stem + "/" + fileName;
     if (format.KeepsFileNames)
         return fileName;
-    const std::size_t dot = fileName.rfind('.');
-    return part.Stem + (dot == std::string::npos ? "" : fileName.substr(dot));
+    return part.Stem + std::string(format.Extension);
 }
 
 TCatalogue MakeCatalogue(const std::string& directory, const TCatalogueOptions& options)

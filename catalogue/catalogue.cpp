@@ -34,8 +34,13 @@ TManifestRow Row(const TCataloguePart& part, const TCatalogueOptions& options, s
     row.Pitch = part.Fastener.Dims.Pitch;
     row.Length = part.LengthText;
     row.Format = options.Format->Word;
-    row.Thread = options.Thread;
-    row.Tolerance = options.Tolerance;
+    row.Thread = "plain";
+    // Only a part that has a thread names its class; a washer stays plain.
+    if (const std::optional<TResolvedThread> thread =
+            ResolveThread(part.Fastener, options.Context.Thread)) {
+        row.Thread = "iso";
+        row.Tolerance = thread->Class->Name;
+    }
     return row;
 }
 
@@ -51,6 +56,8 @@ TPartResult MakePart(const std::string& directory, const TCataloguePart& part,
     TPartResult result;
     TOutput output;
     try {
+        // The row first: a thread the part cannot have fails the part, not the catalogue.
+        Row(part, options, "");
         output = format.Make(part.Fastener, options.Context);
     } catch (const std::exception& error) {
         TManifestRow row =

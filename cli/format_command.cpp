@@ -15,6 +15,8 @@ int RunFormatCommand(const TCliOptions& options, const std::string& defaultLengt
     request.LengthTakesPoint = true;
     request.Format = FindOutputFormat(*options.Format);
     request.Context.Segments = options.Segments;
+    request.Context.Thread = options.Thread;
+    request.Context.Thread.SegmentsPerTurn = options.Segments;
     request.ProgramDirectory = platform::ProgramDirectory();
     request.OutputDirectory = options.OutputDirectory;
     try {

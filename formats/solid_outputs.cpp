@@ -8,8 +8,8 @@
 #include "formats/mesh_to_stl.h"
 #include "formats/output_format.h"
 #include "model/version.h"
-#include "solid/solid_check.h"
 #include "solid/solid.h"
+#include "solid/solid_check.h"
 #include "thread/thread_options.h"
 
 namespace {
@@ -68,8 +68,8 @@ std::string Stl(const TMesh& mesh, const TFastener& fastener)
 
 std::string ThreeMf(const TMesh& mesh, const TFastener& fastener)
 {
-    return MeshTo3mf(mesh, {fastener.Name, PartNumber(fastener), Title(fastener),
-                            kApplicationTitle});
+    return MeshTo3mf(mesh,
+                     {fastener.Name, PartNumber(fastener), Title(fastener), kApplicationTitle});
 }
 
 std::string Obj(const TMesh& mesh, const TFastener& fastener)

@@ -54,7 +54,10 @@ TFormatResult RunFormat(const TFormatRequest& request)
     for (const platform::TOutputFile& file : output.Files)
         result.Files.push_back(file.Name);
     result.Title = "Created: " + result.Files.front();
-    if (output.Measures)
-        result.Report = MeasureLines(*output.Measures);
+    if (output.Measures) {
+        result.Report = output.Text;
+        for (const std::string& line : MeasureLines(*output.Measures))
+            result.Report.push_back(line);
+    }
     return result;
 }

@@ -2,10 +2,8 @@
 #include "mesh_readers.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
-#include <algorithm>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
-#include <limits>
 #include <vector>
 
 TReadMesh ReadWithAssimp(const std::string& path)
@@ -145,19 +143,4 @@ TThreeMfContents ReadWithLib3mf(const std::string& path)
     while (lib3mf_builditemiterator_movenext(items.Instance, &hasNext) == LIB3MF_OK && hasNext)
         ++contents.BuildItemCount;
     return contents;
-}
-
-TBounds BoundsOf(const TMesh& mesh)
-{
-    TBounds bounds;
-    bounds.Min.fill(std::numeric_limits<double>::max());
-    bounds.Max.fill(std::numeric_limits<double>::lowest());
-    for (const TPoint3& p : mesh.Points) {
-        const std::array<double, 3> v{p.X, p.Y, p.Z};
-        for (int i = 0; i < 3; ++i) {
-            bounds.Min[i] = std::min(bounds.Min[i], v[i]);
-            bounds.Max[i] = std::max(bounds.Max[i], v[i]);
-        }
-    }
-    return bounds;
 }

@@ -3,7 +3,6 @@
 
 #include "mesh/mesh.h"
 
-#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -32,10 +31,3 @@ struct TThreeMfContents {
 
 // Reads a 3MF package with lib3mf's version 1 interface.
 TThreeMfContents ReadWithLib3mf(const std::string& path);
-
-// The smallest and largest coordinate along each axis.
-struct TBounds {
-    std::array<double, 3> Min{};
-    std::array<double, 3> Max{};
-};
-TBounds BoundsOf(const TMesh& mesh);

@@ -83,7 +83,7 @@ TEST(ThreeMf, MatchesTheGoldenRing)
                  "ring6.3mf");
 }
 
-TEST(ThreeMf, PackagesThreePartsDeflatedAndDatedTheSameWhateverTheTimeZone)
+TEST(ThreeMf, PackagesThreePartsStoredAndDatedTheSameWhateverTheTimeZone)
 {
     const TMesh mesh = BoltSizedSolid(60, 35.0f);
     const std::string zip = MeshTo3mf(mesh, BoltPart);
@@ -92,7 +92,7 @@ TEST(ThreeMf, PackagesThreePartsDeflatedAndDatedTheSameWhateverTheTimeZone)
     const char* names[] = {"[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].Name, names[i]);
-        EXPECT_EQ(entries[i].Method, unsigned(ZIP_CM_DEFLATE));
+        EXPECT_EQ(entries[i].Method, unsigned(ZIP_CM_STORE));
         // 1980-01-01 00:00:00 in DOS fields, in the central and the local header alike.
         EXPECT_EQ(entries[i].Time, 0u);
         EXPECT_EQ(entries[i].Date, 0x21u);

@@ -2,12 +2,12 @@
 // file that an independent reader (assimp) loads with every triangle, still facing outward,
 // for the sample meshes and for the solid of every fastener at its shortest, default and
 // longest offered length.
+#include "assimp_reader.h"
 #include "formats/mesh_to_3mf.h"
 #include "formats/mesh_to_glb.h"
 #include "formats/mesh_to_obj.h"
 #include "formats/mesh_to_pov_mesh2.h"
 #include "formats/mesh_to_stl.h"
-#include "mesh_readers.h"
 #include "model/bolt_obj.h"
 #include "sample_meshes.h"
 #include "solid/mesh_measures.h"

@@ -1,8 +1,8 @@
 // glTF binary: the whole file of a small ring, the container read back by hand, and assimp's
 // view of a bolt-sized part: metres, standing upright along +Y.
+#include "assimp_reader.h"
 #include "formats/mesh_to_glb.h"
 #include "golden.h"
-#include "mesh_readers.h"
 #include "sample_meshes.h"
 #include "solid/mesh_measures.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-// Test helpers: independent readers (assimp, lib3mf) that load a written file back.
+// Test helper: lib3mf, the 3MF consortium's own library, reads a written package back.
 #pragma once
 
 #include "mesh/mesh.h"
@@ -6,16 +6,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-
-// What a reader found: the triangles with their points as the reader stores them.
-struct TReadMesh {
-    std::string Error; // empty when the file loaded
-    std::size_t MeshCount = 0;
-    TMesh Mesh; // every mesh of the file, joined
-};
-
-// Loads with assimp, without any post-processing step.
-TReadMesh ReadWithAssimp(const std::string& path);
 
 struct TThreeMfContents {
     std::string Error; // empty when lib3mf read the package

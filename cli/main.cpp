@@ -4,6 +4,7 @@
 #include "cli/fastener_list.h"
 #include "cli/run_request.h"
 #include "model/version.h"
+#include "platform/escaped_text.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 
@@ -35,7 +36,11 @@ int Run(const TCliOptions& options, const std::string& settingsPath)
                       view);
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s.\n", error.what());
+        // The message as the desktop program shows it, then the system's reason on a line of
+        // its own, so that scripts can still match the first line.
+        std::fprintf(stderr, "%s.\n", platform::EscapeControlCharacters(error.what()).c_str());
+        if (std::string reason = platform::ReasonOf(error); !reason.empty())
+            std::fprintf(stderr, "%s\n", reason.c_str());
         return kRunFailed;
     }
     return kDone;
@@ -50,7 +55,8 @@ int main(int argc, char** argv)
     try {
         options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const EUsageError& error) {
-        std::fprintf(stderr, "torvex-cli: %s\nTry 'torvex-cli --help'.\n", error.what());
+        std::fprintf(stderr, "torvex-cli: %s\nTry 'torvex-cli --help'.\n",
+                     platform::EscapeControlCharacters(error.what()).c_str());
         return kUsageError;
     }
     switch (options.Action) {

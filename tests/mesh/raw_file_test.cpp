@@ -231,17 +231,6 @@ TEST(RawFile, ADirectoryInTheWayIsAnErrorNamingTheFile)
     EXPECT_EQ(bolt.RawFile, nullptr);
 }
 
-TEST(RawFile, AFullDiskIsAnErrorAndLeavesNoFile)
-{
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    std::filesystem::create_symlink("/dev/full", dir.File("M10W.RAW"));
-    TBoltObj bolt;
-    bolt.SelectFastener("M10W", 0.0f, true);
-    EXPECT_THROW(bolt.WriteRaw(), platform::EInOutError);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File("M10W.RAW"))));
-}
-
 TEST(RawFile, AFileSizeLimitStopsTheWritePartWayAndLeavesNoFile)
 {
     TTempDir dir;

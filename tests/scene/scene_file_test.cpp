@@ -1,6 +1,7 @@
 // The scene file as a whole: the worked M10B file, the layout of every type, saving and RAW.
 #include "generate_scene.h"
 #include "platform/platform.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <clocale>
@@ -203,8 +204,11 @@ TEST(SceneFile, AFullDiskIsAFailedSave)
 {
     TTempDir dir;
     TCurrentDir inside(dir.Path());
-    std::filesystem::create_symlink("/dev/full", "M10W.POV");
     TBoltObj bolt;
-    EXPECT_THROW(GenerateScene(bolt, "M10W", 0.0f), platform::EInOutError);
+    {
+        TFileSizeLimit diskFull(100);
+        EXPECT_THROW(GenerateScene(bolt, "M10W", 0.0f), platform::EInOutError);
+    }
+    EXPECT_FALSE(std::filesystem::exists("M10W.POV"));
     EXPECT_FALSE(std::filesystem::exists("M10W.INC"));
 }

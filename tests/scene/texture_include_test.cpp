@@ -172,11 +172,6 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
              std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
              std::filesystem::create_directory("M10B.INC");
          }},
-        {"a full disk under the include file",
-         [](const std::string& program) {
-             std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
-             std::filesystem::create_symlink("/dev/full", "M10B.INC");
-         }},
     };
     for (const Case& c : cases) {
         TTempDir work;

@@ -116,14 +116,16 @@ std::optional<std::size_t> FindKey(const std::vector<TLine>& lines, TSectionSpan
     return std::nullopt;
 }
 
-// A value is one line of the file: line breaks inside it would start new entries.
-std::string OneLine(std::string_view value)
+// A value is one line of the file: line breaks inside it would start new entries. Blanks
+// around it are not stored: the reader trims them, and kept they would pile up before the
+// value on every rewrite, the blanks after "=" being part of the kept spelling.
+std::string StoredValue(std::string_view value)
 {
     std::string line(value);
     for (char& c : line)
         if (c == '\r' || c == '\n')
             c = ' ';
-    return line;
+    return std::string(Trim(line));
 }
 
 [[maybe_unused]] bool ValidName(std::string_view name, std::string_view forbidden)
@@ -144,7 +146,7 @@ std::string SetIniValue(std::string_view bytes, std::string_view section, std::s
     std::vector<TLine> lines = SplitLines(bytes);
     std::string_view lineEnd =
         lines.empty() || lines.front().End.empty() ? kNewFileLineEnd : lines.front().End;
-    std::string keyLine = std::string(key) + "=" + OneLine(value);
+    std::string keyLine = std::string(key) + "=" + StoredValue(value);
 
     std::string out;
     out.reserve(bytes.size() + keyLine.size() + section.size() + 8);
@@ -161,7 +163,7 @@ std::string SetIniValue(std::string_view bytes, std::string_view section, std::s
             appendLines(0, *at);
             const TLine& old = lines[*at];
             out += old.Text.substr(0, KeyLine(old.Text)->ValueStart);
-            out += OneLine(value);
+            out += StoredValue(value);
             out += old.End;
             appendLines(*at + 1, lines.size());
             return out;

@@ -117,6 +117,8 @@ const TWriteCase kWriteCases[] = {
     {"GarbageKeptByteForByte", Bytes("\0\xff junk\r\n=\n[Path]\n"), "Path", "K", "v",
      Bytes("\0\xff junk\r\n=\n[Path]\nK=v\r\n")},
     {"LineBreakInAValue", "", "Path", "K", "a\r\nb", "[Path]\r\nK=a  b\r\n"},
+    {"BlanksAroundAValueNotStored", "[Path]\r\nK = old\r\n", "Path", "K", "\n new \t",
+     "[Path]\r\nK = new\r\n"},
 };
 
 class IniSet : public testing::TestWithParam<TWriteCase> {};

@@ -1,7 +1,10 @@
 // torvex-cli: Torvex's Start command for scripts and machines without a display.
+#include "cli/catalogue_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_view.h"
+#include "cli/failure_text.h"
 #include "cli/fastener_list.h"
+#include "cli/format_command.h"
 #include "cli/run_request.h"
 #include "model/version.h"
 #include "platform/escaped_text.h"
@@ -36,11 +39,7 @@ int Run(const TCliOptions& options, const std::string& settingsPath)
                       view);
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        // The message as the desktop program shows it, then the system's reason on a line of
-        // its own, so that scripts can still match the first line.
-        std::fprintf(stderr, "%s.\n", platform::EscapeControlCharacters(error.what()).c_str());
-        if (std::string reason = platform::ReasonOf(error); !reason.empty())
-            std::fprintf(stderr, "%s\n", reason.c_str());
+        std::fputs(FailureText(error).c_str(), stderr);
         return kRunFailed;
     }
     return kDone;
@@ -69,8 +68,12 @@ int main(int argc, char** argv)
     case TCliAction::List:
         std::fputs(FastenerTable().c_str(), stdout);
         return Finish(kDone);
+    case TCliAction::Catalogue:
+        return Finish(RunCatalogueCommand(options));
     case TCliAction::Run:
         break;
     }
+    if (options.Format)
+        return Finish(RunFormatCommand(options, DefaultLength(options.Name)));
     return Finish(Run(options, settingsPath));
 }

@@ -38,6 +38,7 @@ std::string ProgramDirectory();
 std::string DirectoryPart(const std::string& path);
 
 bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
 
 // The size in bytes of a regular file; throws EInOutError("Cannot read file <path>", reason).
 std::int64_t FileSize(const std::string& path);

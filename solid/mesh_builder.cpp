@@ -7,8 +7,7 @@
 
 std::uint32_t TMeshBuilder::AddPoint(double x, double y, double z)
 {
-    mesh_.Points.push_back(
-        {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+    mesh_.Points.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     return static_cast<std::uint32_t>(mesh_.Points.size() - 1);
 }
 

@@ -2,8 +2,8 @@
 #include "child_process.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
-#include "scoped_environment.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <csignal>

@@ -1,0 +1,69 @@
+// Every threaded bolt and nut, short and long, checked by CGAL: closed, facing out, free of
+// self-intersections, of the genus of its type.
+#include "thread_fixtures.h"
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/measure.h>
+#include <CGAL/Polygon_mesh_processing/orientation.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Surface_mesh.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using TSurface = CGAL::Surface_mesh<TKernel::Point_3>;
+namespace PMP = CGAL::Polygon_mesh_processing;
+
+// The mesh as CGAL's surface; fails the test when CGAL cannot take a face (a non-manifold
+// edge or vertex).
+TSurface ToSurface(const TMesh& mesh)
+{
+    TSurface surface;
+    std::vector<TSurface::Vertex_index> vertices;
+    vertices.reserve(mesh.Points.size());
+    for (const TPoint3& p : mesh.Points)
+        vertices.push_back(surface.add_vertex({p.X, p.Y, p.Z}));
+    for (const TTriangle& t : mesh.Triangles) {
+        const auto face = surface.add_face(vertices[t.A], vertices[t.B], vertices[t.C]);
+        EXPECT_NE(face, TSurface::null_face()) << t.A << " " << t.B << " " << t.C;
+    }
+    return surface;
+}
+
+void ExpectSolid(const TMesh& mesh, int genus)
+{
+    const TSurface surface = ToSurface(mesh);
+    ASSERT_TRUE(CGAL::is_closed(surface));
+    EXPECT_TRUE(PMP::is_outward_oriented(surface));
+    EXPECT_FALSE(PMP::does_self_intersect(surface));
+    EXPECT_GT(PMP::volume(surface), 0.0);
+    const long euler = static_cast<long>(surface.number_of_vertices()) -
+                       static_cast<long>(surface.number_of_edges()) +
+                       static_cast<long>(surface.number_of_faces());
+    EXPECT_EQ(euler, 2 - 2 * genus);
+}
+
+TEST(ThreadCgal, ShaftsAreSolids)
+{
+    for (const char* name : {"M6B", "M10I", "M16B"})
+        for (float length : {6.0f, 40.0f})
+            for (int segments : {60, 24}) {
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(length) + " " +
+                             std::to_string(segments));
+                const TFastener bolt = MakeFastener(*FindFastener(name), length);
+                ExpectSolid(ShaftAlone(bolt, ThreadOf(bolt, IsoOptions()), segments), 0);
+            }
+}
+
+TEST(ThreadCgal, BoresAreSolids)
+{
+    for (const char* name : {"M6M", "M10M", "M16M"})
+        for (int segments : {60, 24}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(segments));
+            const TFastener nut = MakeFastener(*FindFastener(name), 0.0f);
+            ExpectSolid(BoreAlone(nut, ThreadOf(nut, IsoOptions()), segments), 1);
+        }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The ISO 68-1 basic profile, the ISO 261/262 pitches and the ISO 965-1 tolerance formulas.
+#include "thread/iso_thread.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<double, 1> kFineM8 = {1.0};
+constexpr std::array<double, 2> kFineM10 = {1.25, 1.0};
+constexpr std::array<double, 2> kFineM12 = {1.5, 1.25};
+constexpr std::array<double, 1> kFineM16 = {1.5};
+
+const std::array<TSizePitches, 5> kSizePitches = {{
+    {6, 1.0, {}},
+    {8, 1.25, kFineM8},
+    {10, 1.5, kFineM10},
+    {12, 1.75, kFineM12},
+    {16, 2.0, kFineM16},
+}};
+
+constexpr std::array<TToleranceClass, 11> kClasses = {{
+    {"4h", 4, 'h'},
+    {"6e", 6, 'e'},
+    {"6f", 6, 'f'},
+    {"6g", 6, 'g'},
+    {"6h", 6, 'h'},
+    {"8g", 8, 'g'},
+    {"5H", 5, 'H'},
+    {"6G", 6, 'G'},
+    {"6H", 6, 'H'},
+    {"7H", 7, 'H'},
+    {"basic", 0, 0},
+}};
+
+constexpr double kMicrometre = 0.001;
+
+// The geometric mean of the bounds of the standard's diameter range that holds d; ranges run
+// "over the lower bound, up to and including the upper".
+double RangeMeanDiameter(double nominal)
+{
+    constexpr std::array<double, 10> bounds = {0.99, 1.4, 2.8, 5.6, 11.2, 22.4, 45, 90, 180, 300};
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        if (nominal <= bounds[i])
+            return std::sqrt(bounds[i - 1] * bounds[i]);
+    assert(false && "diameter beyond the standard's ranges");
+    return 0.0;
+}
+
+// The factor of a grade against grade 6, in the table of the bolt's Td2.
+double PitchGradeFactor(int grade)
+{
+    switch (grade) {
+    case 3:
+        return 0.5;
+    case 4:
+        return 0.63;
+    case 5:
+        return 0.8;
+    case 6:
+        return 1.0;
+    case 7:
+        return 1.25;
+    case 8:
+        return 1.6;
+    case 9:
+        return 2.0;
+    }
+    assert(false && "no such grade");
+    return 0.0;
+}
+
+// The nut's TD2 against the bolt's grade-6 Td2.
+double NutPitchGradeFactor(int grade)
+{
+    switch (grade) {
+    case 4:
+        return 0.85;
+    case 5:
+        return 1.06;
+    case 6:
+        return 1.32;
+    case 7:
+        return 1.7;
+    case 8:
+        return 2.12;
+    }
+    assert(false && "no such grade");
+    return 0.0;
+}
+
+// The factor of a grade against grade 6 for Td and TD1.
+double CrestGradeFactor(int grade)
+{
+    switch (grade) {
+    case 4:
+        return 0.63;
+    case 5:
+        return 0.8;
+    case 6:
+        return 1.0;
+    case 7:
+        return 1.25;
+    case 8:
+        return 1.6;
+    }
+    assert(false && "no such grade");
+    return 0.0;
+}
+
+} // namespace
+
+double FundamentalHeight(double pitch)
+{
+    return std::sqrt(3.0) / 2.0 * pitch;
+}
+
+TThreadDiameters BasicDiameters(double nominal, double pitch)
+{
+    const double h = FundamentalHeight(pitch);
+    return {nominal, nominal - 0.75 * h, nominal - 1.25 * h};
+}
+
+const TSizePitches* FindSizePitches(int size)
+{
+    for (const TSizePitches& pitches : kSizePitches)
+        if (pitches.Size == size)
+            return &pitches;
+    return nullptr;
+}
+
+bool TToleranceClass::TakesKind(TThreadKind kind) const
+{
+    if (Position == 0)
+        return true;
+    const bool external = Position >= 'a' && Position <= 'z';
+    return external == (kind == TThreadKind::External);
+}
+
+std::span<const TToleranceClass> ToleranceClasses()
+{
+    return kClasses;
+}
+
+const TToleranceClass* FindToleranceClass(std::string_view name)
+{
+    for (const TToleranceClass& toleranceClass : kClasses)
+        if (toleranceClass.Name == name)
+            return &toleranceClass;
+    return nullptr;
+}
+
+const TToleranceClass* FindToleranceClass(std::string_view name, TThreadKind kind)
+{
+    const TToleranceClass* found = FindToleranceClass(name);
+    return found != nullptr && found->TakesKind(kind) ? found : nullptr;
+}
+
+std::string ClassNamesFor(TThreadKind kind)
+{
+    std::string names;
+    std::string_view last;
+    for (const TToleranceClass& toleranceClass : kClasses) {
+        if (!toleranceClass.TakesKind(kind))
+            continue;
+        if (!last.empty()) {
+            if (!names.empty())
+                names += ", ";
+            names += last;
+        }
+        last = toleranceClass.Name;
+    }
+    return names + " or " + std::string(last);
+}
+
+double FundamentalDeviation(const TToleranceClass& toleranceClass, double pitch)
+{
+    const double p = 11.0 * pitch;
+    switch (toleranceClass.Position) {
+    case 'e':
+        return -(50.0 + p) * kMicrometre;
+    case 'f':
+        return -(30.0 + p) * kMicrometre;
+    case 'g':
+        return -(15.0 + p) * kMicrometre;
+    case 'G':
+        return (15.0 + p) * kMicrometre;
+    case 'h':
+    case 'H':
+    case 0:
+        return 0.0;
+    }
+    assert(false && "no such position");
+    return 0.0;
+}
+
+double MajorTolerance(int grade, double pitch)
+{
+    const double grade6 = 180.0 * std::cbrt(pitch * pitch) - 3.15 / std::sqrt(pitch);
+    return CrestGradeFactor(grade) * grade6 * kMicrometre;
+}
+
+double PitchTolerance(int grade, double nominal, double pitch, TThreadKind kind)
+{
+    const double grade6 = 90.0 * std::pow(pitch, 0.4) * std::pow(RangeMeanDiameter(nominal), 0.1);
+    const double factor =
+        kind == TThreadKind::External ? PitchGradeFactor(grade) : NutPitchGradeFactor(grade);
+    return factor * grade6 * kMicrometre;
+}
+
+double MinorTolerance(int grade, double pitch)
+{
+    // The standard's other formula covers pitches of 0.8 mm and less, which no size here has.
+    assert(pitch > 0.8);
+    return CrestGradeFactor(grade) * 230.0 * std::pow(pitch, 0.7) * kMicrometre;
+}
+
+TThreadLimits ThreadLimits(double nominal, double pitch, const TToleranceClass& toleranceClass,
+                           TThreadKind kind)
+{
+    assert(toleranceClass.TakesKind(kind));
+    const TThreadDiameters basic = BasicDiameters(nominal, pitch);
+    if (toleranceClass.Grade == 0)
+        return {{basic.Major, basic.Major}, {basic.Pitch, basic.Pitch}, {basic.Minor, basic.Minor}};
+
+    const int grade = toleranceClass.Grade;
+    const double deviation = FundamentalDeviation(toleranceClass, pitch);
+    const double pitchTolerance = PitchTolerance(grade, nominal, pitch, kind);
+    if (kind == TThreadKind::External) {
+        const double top = deviation; // es: the largest bolt lies this far inside the basic one
+        const double majorTolerance = MajorTolerance(grade, pitch);
+        return {{basic.Major + top - majorTolerance, basic.Major + top},
+                {basic.Pitch + top - pitchTolerance, basic.Pitch + top},
+                {basic.Minor + top - pitchTolerance, basic.Minor + top}};
+    }
+    const double bottom = deviation; // EI: the smallest nut lies this far outside the basic one
+    const double minorTolerance = MinorTolerance(grade, pitch);
+    return {{basic.Major + bottom, basic.Major + bottom + pitchTolerance},
+            {basic.Pitch + bottom, basic.Pitch + bottom + pitchTolerance},
+            {basic.Minor + bottom, basic.Minor + bottom + minorTolerance}};
+}

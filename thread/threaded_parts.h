@@ -1,0 +1,28 @@
+// The threaded shaft of a bolt and the threaded bore of a nut, built in the places the plain
+// solid leaves for them.
+#pragma once
+
+#include "solid/solid.h"
+#include "thread/thread_options.h"
+
+// The radius of a bolt's tip face: an eighth of H below the thread's root, so the 45° tip
+// chamfer starts under the minor diameter and the thread runs out into it.
+double TipRadius(const TResolvedThread& thread);
+
+// The radius at which a nut's countersinks meet its faces: an eighth of H beyond the
+// thread's root, so the thread runs into each 90° countersink.
+double CountersinkRadius(const TResolvedThread& thread);
+
+// The threaded shaft below the joint: the helix with its tip chamfer and a flat tip face, and
+// at the top the thread cut off at its full profile, with a flat step out to the joint's
+// radius. When the joint's ring has as many points as the thread has per turn, the cut lies
+// in the bearing face; otherwise a sliver of plain shaft, an eighth of a pitch high, joins the
+// ring to the thread.
+void BuildThreadedShaft(TMeshBuilder& builder, const TShaftJoint& joint,
+                        const TResolvedThread& thread);
+
+// The threaded bore between a nut's faces, whose rings lie at CountersinkRadius: a 45°
+// countersink at each face cutting into the helix. Face rings of another size than the
+// thread's points per turn are joined by a thin band of the countersink.
+void BuildThreadedBore(TMeshBuilder& builder, const TBoreJoint& joint,
+                       const TResolvedThread& thread);

@@ -11,6 +11,7 @@
 #include "solid/solid.h"
 #include "solid/solid_check.h"
 #include "thread/thread_options.h"
+#include "thread/threaded_solid.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ template <TMeshFormatter Formatter>
 TOutput MakeSolid(const TFastener& fastener, const TOutputContext& context, std::string_view ext)
 {
     const std::optional<TResolvedThread> thread = ResolveThread(fastener, context.Thread);
-    TSolidOptions options;
-    options.Segments = context.Segments;
-    const TMesh mesh = BuildSolid(fastener, options);
+    const TMesh mesh = BuildThreadedSolid(fastener, thread, context.Segments);
     CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
     TOutput output;
     output.Files.push_back({fastener.Name + std::string(ext), Formatter(mesh, fastener)});

@@ -43,6 +43,31 @@ void PrintTo(const TFormat& format, std::ostream* out)
     *out << format.Extension;
 }
 
+void ExpectAssimpReadsBack(const TFormat& format)
+{
+    SCOPED_TRACE(format.Extension);
+    struct TCase {
+        const char* Label;
+        TMesh Mesh;
+    };
+    const TCase cases[] = {{"ring", SquareRing(6)}, {"bolt", BoltSizedSolid(60, 35.0f)}};
+    TTempDir dir;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const std::string path = dir.File(std::string(c.Label) + "." + format.Extension);
+        WriteFileText(path, format.Write(c.Mesh, "M10B"));
+        const TReadMesh read = ReadWithAssimp(path);
+        ASSERT_EQ(read.Error, "");
+        EXPECT_EQ(read.MeshCount, 1u);
+        EXPECT_EQ(read.Mesh.Triangles.size(), c.Mesh.Triangles.size());
+        const double scale = format.ScaleToMillimetres;
+        const double volume = SignedVolume(read.Mesh.Points, read.Mesh.Triangles);
+        const double expected = SignedVolume(c.Mesh.Points, c.Mesh.Triangles);
+        EXPECT_GT(expected, 0.0);
+        EXPECT_NEAR(volume * scale * scale * scale, expected, 1e-4 * expected);
+    }
+}
+
 class EveryFormat : public testing::TestWithParam<TFormat> {};
 
 TEST_P(EveryFormat, GivesTheSameBytesTwiceAndOtherBytesForAnotherMesh)
@@ -66,35 +91,18 @@ TEST_P(EveryFormat, RefusesACoordinateThatIsNotFinite)
     }
 }
 
-TEST_P(EveryFormat, AssimpLoadsEveryTriangleFacingOutward)
-{
-    if (!GetParam().AssimpReads)
-        GTEST_SKIP() << "assimp reads no POV-Ray include files; POV-Ray itself checks them";
-    struct TCase {
-        const char* Label;
-        TMesh Mesh;
-    };
-    const TCase cases[] = {{"ring", SquareRing(6)}, {"bolt", BoltSizedSolid(60, 35.0f)}};
-    TTempDir dir;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Label);
-        const std::string path = dir.File(std::string(c.Label) + "." + GetParam().Extension);
-        WriteFileText(path, GetParam().Write(c.Mesh, "M10B"));
-        const TReadMesh read = ReadWithAssimp(path);
-        ASSERT_EQ(read.Error, "");
-        EXPECT_EQ(read.MeshCount, 1u);
-        EXPECT_EQ(read.Mesh.Triangles.size(), c.Mesh.Triangles.size());
-        const double scale = GetParam().ScaleToMillimetres;
-        const double volume = SignedVolume(read.Mesh.Points, read.Mesh.Triangles);
-        const double expected = SignedVolume(c.Mesh.Points, c.Mesh.Triangles);
-        EXPECT_GT(expected, 0.0);
-        EXPECT_NEAR(volume * scale * scale * scale, expected, 1e-4 * expected);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Writers, EveryFormat, testing::ValuesIn(Formats),
                          [](const testing::TestParamInfo<TFormat>& info) {
                              return std::string(info.param.Extension);
                          });
 
 } // namespace
+
+// assimp reads no POV-Ray include files; POV-Ray itself checks those.
+TEST(EveryMeshFormat, AssimpLoadsEveryTriangleFacingOutward)
+{
+    for (const TFormat& format : Formats) {
+        if (format.AssimpReads)
+            ExpectAssimpReadsBack(format);
+    }
+}

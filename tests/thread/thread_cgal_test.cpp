@@ -1,5 +1,6 @@
 // Every threaded bolt and nut, short and long, checked by CGAL: closed, facing out, free of
 // self-intersections, of the genus of its type.
+#include "thread/threaded_solid.h"
 #include "thread_fixtures.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -15,8 +16,6 @@ using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using TSurface = CGAL::Surface_mesh<TKernel::Point_3>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
-// The mesh as CGAL's surface; fails the test when CGAL cannot take a face (a non-manifold
-// edge or vertex).
 TSurface ToSurface(const TMesh& mesh)
 {
     TSurface surface;
@@ -25,6 +24,7 @@ TSurface ToSurface(const TMesh& mesh)
     for (const TPoint3& p : mesh.Points)
         vertices.push_back(surface.add_vertex({p.X, p.Y, p.Z}));
     for (const TTriangle& t : mesh.Triangles) {
+        // add_face refuses a face that would make the surface non-manifold.
         const auto face = surface.add_face(vertices[t.A], vertices[t.B], vertices[t.C]);
         EXPECT_NE(face, TSurface::null_face()) << t.A << " " << t.B << " " << t.C;
     }
@@ -44,25 +44,21 @@ void ExpectSolid(const TMesh& mesh, int genus)
     EXPECT_EQ(euler, 2 - 2 * genus);
 }
 
-TEST(ThreadCgal, ShaftsAreSolids)
+TEST(ThreadCgal, SolidsTmp)
 {
-    for (const char* name : {"M6B", "M10I", "M16B"})
+    for (const char* name : {"M6B", "M10I", "M16B", "M8S"})
         for (float length : {6.0f, 40.0f})
             for (int segments : {60, 24}) {
                 SCOPED_TRACE(std::string(name) + " " + std::to_string(length) + " " +
                              std::to_string(segments));
-                const TFastener bolt = MakeFastener(*FindFastener(name), length);
-                ExpectSolid(ShaftAlone(bolt, ThreadOf(bolt, IsoOptions()), segments), 0);
+                const TFastener bolt = Threaded(name, length);
+                ExpectSolid(BuildThreadedSolid(bolt, ThreadOf(bolt, IsoOptions()), segments), 0);
             }
-}
-
-TEST(ThreadCgal, BoresAreSolids)
-{
     for (const char* name : {"M6M", "M10M", "M16M"})
         for (int segments : {60, 24}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(segments));
-            const TFastener nut = MakeFastener(*FindFastener(name), 0.0f);
-            ExpectSolid(BoreAlone(nut, ThreadOf(nut, IsoOptions()), segments), 1);
+            const TFastener nut = Threaded(name);
+            ExpectSolid(BuildThreadedSolid(nut, ThreadOf(nut, IsoOptions()), segments), 1);
         }
 }
 

@@ -140,7 +140,35 @@ TEST_F(Cli, ARunFailureIsItsMessageWithAPeriod)
     fs::create_directory(Work + "M10B.RAW");
     result = Run({"--raw", "M10B", "-5"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\n");
+    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\nIs a directory\n");
+
+    // Control characters typed by the user never reach the terminal.
+    result = Run({"M10B", "3\x1b[2J5\a"});
+    EXPECT_EQ(result.Err, "'3\\x1b[2J5\\x07' is not a valid floating point value.\n");
+    result = Run({"M10B\x1b]0;title\a"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_NE(result.Err.find("'M10B\\x1b]0;title\\x07'"), std::string::npos) << result.Err;
+}
+
+TEST_F(Cli, AFullDiskFailsTheRunAndKeepsThePreviousFile)
+{
+    ASSERT_EQ(Run({"--raw", "M10I", "20"}).ExitStatus, 0);
+    const std::string previous = ReadFileBytes(Work + "M10I.RAW");
+    // Half the file's size: the write fails part-way.
+    TCliCall call;
+    call.Program = Program;
+    call.Arguments = {"--raw", "M10I", "150"};
+    call.WorkingDirectory = Work;
+    call.Environment = {{"XDG_CONFIG_HOME", Config}, {"LC_ALL", std::string("C")}};
+    call.FileSizeLimit = previous.size() / 2;
+    TCliResult result = RunCli(call);
+
+    // An exit with the message, not a death by SIGXFSZ.
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "Cannot create file M10I.RAW.\nFile too large\n");
+    EXPECT_TRUE(ReadFileBytes(Work + "M10I.RAW") == previous) << "the previous file is lost";
+    EXPECT_EQ(FileNames(Work), TLines{"M10I.RAW"});
 }
 
 TEST_F(Cli, ReadsTheLengthInTheUsersLocale)

@@ -57,6 +57,14 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool PathExists(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        return false;
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 bool DirectoryExists(const std::string& path)
 {
     if (path.find('\0') != std::string::npos)

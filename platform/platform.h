@@ -39,6 +39,8 @@ std::string DirectoryPart(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Whether anything at all is at the path: a file, a directory, a FIFO, a link.
+bool PathExists(const std::string& path);
 
 // The size in bytes of a regular file; throws EInOutError("Cannot read file <path>", reason).
 std::int64_t FileSize(const std::string& path);

@@ -171,7 +171,7 @@ TEST_F(Cli, AFullDiskFailsTheRunAndKeepsThePreviousFile)
     EXPECT_EQ(FileNames(Work), TLines{"M10I.RAW"});
 }
 
-TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
+TEST_F(Cli, ReadsTheLengthWithAPointOrTheUsersSeparator)
 {
     locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (german == static_cast<locale_t>(0))
@@ -179,8 +179,9 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
     EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
-    EXPECT_EQ(Run({"M10B", "7.5"}, "de_DE.UTF-8").Err,
-              "'7.5' is not a valid floating point value.\n");
+    // "." works under every locale on the command line.
+    EXPECT_EQ(Run({"M10B", "12.25"}, "de_DE.UTF-8").ExitStatus, 0);
+    EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=12.3");
 }
 
 TEST_F(Cli, StartsTheConverterBesideTheProgram)

@@ -3,7 +3,7 @@
 #include "../scene/generate_scene.h"
 #include "base/fixed_decimal.h"
 #include "formats/mesh_to_pov_mesh2.h"
-#include "povray_run.h"
+#include "support/povray_run.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
 #include "support/require.h"

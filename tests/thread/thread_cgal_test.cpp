@@ -1,39 +1,22 @@
 // Every threaded bolt and nut, short and long, checked by CGAL: closed, facing out, free of
 // self-intersections, of the genus of its type.
+#include "support/cgal_surface.h"
 #include "thread/threaded_solid.h"
 #include "thread_fixtures.h"
 
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
-#include <CGAL/Surface_mesh.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using TSurface = CGAL::Surface_mesh<TKernel::Point_3>;
 namespace PMP = CGAL::Polygon_mesh_processing;
-
-TSurface ToSurface(const TMesh& mesh)
-{
-    TSurface surface;
-    std::vector<TSurface::Vertex_index> vertices;
-    vertices.reserve(mesh.Points.size());
-    for (const TPoint3& p : mesh.Points)
-        vertices.push_back(surface.add_vertex({p.X, p.Y, p.Z}));
-    for (const TTriangle& t : mesh.Triangles) {
-        // add_face refuses a face that would make the surface non-manifold.
-        const auto face = surface.add_face(vertices[t.A], vertices[t.B], vertices[t.C]);
-        EXPECT_NE(face, TSurface::null_face()) << t.A << " " << t.B << " " << t.C;
-    }
-    return surface;
-}
+using TSurface = TCgalSurface;
 
 void ExpectSolid(const TMesh& mesh, int genus)
 {
-    const TSurface surface = ToSurface(mesh);
+    const TSurface surface = ToCgalSurface(mesh);
     ASSERT_TRUE(CGAL::is_closed(surface));
     EXPECT_TRUE(PMP::is_outward_oriented(surface));
     EXPECT_FALSE(PMP::does_self_intersect(surface));

@@ -2,8 +2,8 @@
 // itself parsing it, telling inside from outside and drawing it.
 #include "formats/mesh_to_pov_mesh2.h"
 #include "golden.h"
-#include "support/povray_run.h"
 #include "sample_meshes.h"
+#include "support/povray_run.h"
 #include "support/require.h"
 #include "support/temp_dir.h"
 

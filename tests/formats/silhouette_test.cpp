@@ -3,9 +3,9 @@
 #include "../scene/generate_scene.h"
 #include "base/fixed_decimal.h"
 #include "formats/mesh_to_pov_mesh2.h"
-#include "support/povray_run.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
+#include "support/povray_run.h"
 #include "support/require.h"
 #include "support/temp_dir.h"
 

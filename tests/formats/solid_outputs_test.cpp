@@ -1,8 +1,8 @@
 // The solid rows of the format table: every record at its table length and its shortest and
 // longest offered lengths, in every mesh format, is a checked solid that assimp reads back
 // whole.
-#include "formats/output_format.h"
 #include "assimp_reader.h"
+#include "formats/output_format.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

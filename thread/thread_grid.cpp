@@ -11,11 +11,20 @@
 
 namespace {
 
-// The corners of one column that lie between the rows: corner m of the helix (m = 4·turn + i)
-// is Ids[m - FirstCorner].
+// A key orders a column's points from the bottom row up, the same way in every column: corner
+// m of the helix (m = 4·turn + i) has the key 4m, the points where the profile from corner m
+// to corner m + 1 crosses a cone have 4m + 1 and 4m + 2.
+using TKey = std::int64_t;
+constexpr TKey kBottomKey = std::numeric_limits<TKey>::min();
+constexpr TKey kTopKey = std::numeric_limits<TKey>::max() - 1;
+constexpr TKey kPastTop = std::numeric_limits<TKey>::max();
+constexpr int kKeysPerCorner = 4;
+// The last column meets the first one turn up: the first column's keys lie a turn further on.
+constexpr TKey kTurnOfKeys = 4 * kKeysPerCorner;
+
+// The points of one column between the rows, from the grid's lists of keys and ids.
 struct TColumn {
-    long FirstCorner = 0;
-    std::size_t Offset = 0; // into the grid's one list of ids
+    std::size_t Offset = 0;
     std::size_t Count = 0;
 };
 
@@ -28,6 +37,11 @@ double CornerHeight(const TThreadSurface& surface, int column, long corner)
            profile.U[i];
 }
 
+double CornerRadius(const TThreadSurface& surface, long corner)
+{
+    return surface.Profile.R[static_cast<std::size_t>(corner & 3)];
+}
+
 double CutByCones(const TThreadSurface& surface, double z, double radius)
 {
     for (const TCone& cone : surface.Cones)
@@ -36,20 +50,54 @@ double CutByCones(const TThreadSurface& surface, double z, double radius)
     return radius;
 }
 
-// A key that orders a column's points from the bottom row up: the bottom row, the corners by
-// their index, the top row, and past the top.
-using TKey = std::int64_t;
-constexpr TKey kBottomKey = std::numeric_limits<TKey>::min();
-constexpr TKey kTopKey = std::numeric_limits<TKey>::max() - 1;
-constexpr TKey kPastTop = std::numeric_limits<TKey>::max();
+// A point of a column: its height, radius and key.
+struct TColumnPoint {
+    double Z;
+    double R;
+    TKey Key;
+};
+
+// The column's points from corner m up to (not including) corner m + 1: the corner itself and
+// where the profile between them crosses a cone, so the surface turns from thread to cone in
+// the column rather than across a face. A crossing within `margin` of a corner is the corner.
+void AddCornerAndCrossings(std::vector<TColumnPoint>& points, const TThreadSurface& surface,
+                           int column, long corner, double margin)
+{
+    const double z0 = CornerHeight(surface, column, corner);
+    const double z1 = CornerHeight(surface, column, corner + 1);
+    const double r0 = CornerRadius(surface, corner);
+    const double r1 = CornerRadius(surface, corner + 1);
+    points.push_back({z0, CutByCones(surface, z0, r0), kKeysPerCorner * corner});
+    double crossings[2];
+    int count = 0;
+    for (const TCone& cone : surface.Cones) {
+        const double above0 = r0 - cone.RadiusAt(z0);
+        const double above1 = r1 - cone.RadiusAt(z1);
+        if ((above0 < 0.0) == (above1 < 0.0) || above0 == above1)
+            continue;
+        const double z = z0 + (z1 - z0) * above0 / (above0 - above1);
+        const double r = cone.RadiusAt(z);
+        // Only where this cone is the surface, not where another cone cuts deeper.
+        if (z - z0 > margin && z1 - z > margin && std::fabs(CutByCones(surface, z, r) - r) < 1e-12)
+            crossings[count++] = z;
+    }
+    if (count == 2 && crossings[0] > crossings[1])
+        std::swap(crossings[0], crossings[1]);
+    for (int i = 0; i < count; ++i) {
+        const double z = crossings[i];
+        const double r = CutByCones(surface, z, r0 + (r1 - r0) * (z - z0) / (z1 - z0));
+        points.push_back({z, r, kKeysPerCorner * corner + 1 + i});
+    }
+}
 
 // One column's points from bottom to top, positions -1 (the bottom row) to Count (the top row).
 struct TColumnWalk {
     const TColumn& Column;
+    const std::vector<TKey>& Keys;
     const std::vector<std::uint32_t>& Ids;
     std::uint32_t Bottom;
     std::uint32_t Top;
-    long KeyShift; // the last column meets the first one turn up: its corners 4 further on
+    TKey KeyShift;
 
     long Count() const { return static_cast<long>(Column.Count); }
     TKey Key(long position) const
@@ -60,7 +108,7 @@ struct TColumnWalk {
             return kTopKey;
         if (position > Count())
             return kPastTop;
-        return Column.FirstCorner + position + KeyShift;
+        return Keys[Column.Offset + static_cast<std::size_t>(position)] + KeyShift;
     }
     std::uint32_t Id(long position) const
     {
@@ -136,12 +184,16 @@ void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const
     assert(bottomRow.size() == static_cast<std::size_t>(n) && topRow.size() == bottomRow.size());
     assert(bottom < top);
     const double pitch = surface.Profile.Pitch;
-    // A corner this close to a row would make slivers; the row's point stands in for it.
+    // A point this close to a row or a corner would make slivers; the row or corner stands in.
     const double margin = 0.25 * pitch / n;
 
     std::vector<TColumn> columns(static_cast<std::size_t>(n));
+    std::vector<TKey> keys;
     std::vector<std::uint32_t> ids;
-    ids.reserve(static_cast<std::size_t>(4.0 * n * ((top - bottom) / pitch + 2.0)));
+    const std::size_t expected = static_cast<std::size_t>(4.0 * n * ((top - bottom) / pitch + 2.0));
+    keys.reserve(expected);
+    ids.reserve(expected);
+    std::vector<TColumnPoint> points;
     for (int k = 0; k < n; ++k) {
         TColumn& column = columns[static_cast<std::size_t>(k)];
         column.Offset = ids.size();
@@ -151,27 +203,25 @@ void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const
         // Corner 4·turn lies at the turn's start; begin a turn below the bottom row.
         const double start = CornerHeight(surface, k, 0);
         long corner = 4 * static_cast<long>(std::floor((bottom - start) / pitch) - 1.0);
-        for (;; ++corner) {
-            const double z = CornerHeight(surface, k, corner);
-            if (z >= top - margin)
-                break;
-            if (z <= bottom + margin)
-                continue;
-            if (column.Count == 0)
-                column.FirstCorner = corner;
-            const double r =
-                CutByCones(surface, z, surface.Profile.R[static_cast<std::size_t>(corner & 3)]);
-            ids.push_back(builder.AddPoint(r * c, r * s, z));
-            ++column.Count;
+        for (; CornerHeight(surface, k, corner) < top; ++corner) {
+            points.clear();
+            AddCornerAndCrossings(points, surface, k, corner, margin);
+            for (const TColumnPoint& point : points) {
+                if (point.Z <= bottom + margin || point.Z >= top - margin)
+                    continue;
+                keys.push_back(point.Key);
+                ids.push_back(builder.AddPoint(point.R * c, point.R * s, point.Z));
+                ++column.Count;
+            }
         }
     }
 
     for (int k = 0; k < n; ++k) {
         const std::size_t a = static_cast<std::size_t>(k);
         const std::size_t b = (a + 1) % columns.size();
-        const long shift = b == 0 ? -4 : 0;
-        ZipColumns(builder, {columns[a], ids, bottomRow[a], topRow[a], 0},
-                   {columns[b], ids, bottomRow[b], topRow[b], shift}, surface.External);
+        const TKey shift = b == 0 ? -kTurnOfKeys : 0;
+        ZipColumns(builder, {columns[a], keys, ids, bottomRow[a], topRow[a], 0},
+                   {columns[b], keys, ids, bottomRow[b], topRow[b], shift}, surface.External);
     }
 }
 

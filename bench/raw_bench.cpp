@@ -1,6 +1,10 @@
 // Speed of the outputs: every type's RAW file into memory and into a file, every type's scene
-// text, and as the floor the same bytes written to a file with one write call.
-#include "model/bolt_obj.h"
+// scene output (scene and include text, in memory), and as the floor the same bytes written to a
+// file with one write call.
+#include "formats/output_format.h"
+#include "mesh/raw_text.h"
+#include "model/fastener.h"
+#include "platform/platform.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -57,50 +61,28 @@ double FloorSeconds(const std::string& bytes)
     return spent.count() / kRounds;
 }
 
-TBoltObj Selected(const TBenchFastener& fastener, bool rawOutput)
+TFastener Selected(const TBenchFastener& fastener)
 {
-    TBoltObj bolt;
-    bolt.ProgramDirectory = WorkDirectory();
-    bolt.Today = [] { return std::string("22.12.2026"); };
-    bolt.SelectFastener(fastener.Name, fastener.Length, rawOutput);
-    return bolt;
+    return MakeFastener(*FindFastener(fastener.Name), fastener.Length);
 }
 
 std::string RawBytes(const TBenchFastener& fastener)
 {
-    TBoltObj bolt = Selected(fastener, true);
-    std::string bytes;
-    bolt.WriteRawTo(bytes);
-    return bytes;
+    return mesh::RawText(Selected(fastener));
 }
 
-// The scene text as the scene file holds it, without the saving: header and parts.
-void WriteSceneText(TBoltObj& bolt)
+// The scene file's bytes as the scene output makes them, in memory.
+std::string SceneBytes(const TBenchFastener& fastener, const TOutputContext& context)
 {
-    bolt.Clear();
-    bolt.WriteHeader();
-    switch (bolt.TypeLetter) {
-    case 'W':
-        bolt.WriteWasher();
-        break;
-    case 'M':
-        bolt.WriteHeads();
-        break;
-    default:
-        bolt.WriteHeads();
-        bolt.WriteShaft();
-        break;
-    }
+    return FindOutputFormat("pov")->Make(Selected(fastener), context).Files.front().Bytes;
 }
 
-std::string SceneBytes(const TBenchFastener& fastener)
+TOutputContext SceneContext()
 {
-    TBoltObj bolt = Selected(fastener, false);
-    WriteSceneText(bolt);
-    std::string bytes;
-    for (const auto& line : bolt.Lines())
-        bytes += line + "\r\n";
-    return bytes;
+    TOutputContext context;
+    context.Date = "22.12.2026";
+    context.TemplateLines = platform::ReadLinesFile(platform::ProgramDirectory() + "TEX_.INC");
+    return context;
 }
 
 // Runs body once per iteration and reports bytes per second and the time per iteration as a
@@ -119,28 +101,31 @@ template <typename Body> void Measure(benchmark::State& state, const std::string
 
 void RawToMemory(benchmark::State& state, TBenchFastener fastener)
 {
-    TBoltObj bolt = Selected(fastener, true);
-    std::string bytes;
+    const TFastener selected = Selected(fastener);
     Measure(state, RawBytes(fastener), [&] {
-        bytes.clear();
-        bolt.WriteRawTo(bytes);
+        std::string bytes = mesh::RawText(selected);
         benchmark::DoNotOptimize(bytes.data());
     });
 }
 
 void RawToFile(benchmark::State& state, TBenchFastener fastener)
 {
-    std::filesystem::current_path(WorkDirectory());
-    TBoltObj bolt = Selected(fastener, true);
-    Measure(state, RawBytes(fastener), [&] { bolt.WriteRaw(); });
+    const TFastener selected = Selected(fastener);
+    const TOutputFormat& raw = *FindOutputFormat("raw");
+    const TOutputContext context;
+    Measure(state, RawBytes(fastener), [&] {
+        platform::WriteOutputFiles(WorkDirectory(), raw.Make(selected, context).Files);
+    });
 }
 
 void SceneText(benchmark::State& state, TBenchFastener fastener)
 {
-    TBoltObj bolt = Selected(fastener, false);
-    Measure(state, SceneBytes(fastener), [&] {
-        WriteSceneText(bolt);
-        benchmark::DoNotOptimize(bolt.Count());
+    const TFastener selected = Selected(fastener);
+    const TOutputFormat& pov = *FindOutputFormat("pov");
+    const TOutputContext context = SceneContext();
+    Measure(state, SceneBytes(fastener, context), [&] {
+        TOutput output = pov.Make(selected, context);
+        benchmark::DoNotOptimize(output.Files.data());
     });
 }
 

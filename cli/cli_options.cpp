@@ -1,28 +1,143 @@
 // ParseArguments: torvex-cli's options and words, checked against the dimension table.
 #include "cli/cli_options.h"
 
+#include "formats/output_format.h"
 #include "model/dimension_table.h"
+#include "run/output_kind.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-struct TTranslateName {
-    std::string_view Name;
-    int Choice;
-};
-
-constexpr std::array<TTranslateName, 4> kTranslateNames = {
-    {{"lightwave", 0}, {"3dstudio", 1}, {"udo", 2}, {"none", 3}}};
+std::string TranslateWords()
+{
+    std::string words;
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == kTranslateTargets.size() ? " or " : ", ";
+        words += kTranslateTargets[i].CliWord;
+    }
+    return words;
+}
 
 int TranslateChoice(std::string_view name)
 {
-    for (const auto& entry : kTranslateNames)
-        if (entry.Name == name)
-            return entry.Choice;
-    throw EUsageError("--translate takes lightwave, 3dstudio, udo or none, not '" +
-                      std::string(name) + "'");
+    for (std::size_t i = 0; i < kTranslateTargets.size(); ++i)
+        if (kTranslateTargets[i].CliWord == name)
+            return static_cast<int>(i);
+    throw EUsageError("--translate takes " + TranslateWords() + ", not '" + std::string(name) +
+                      "'");
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE", or nullopt when the
+// argument is not this option; i moves past a separate value.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       std::string_view name, std::string_view needs)
+{
+    const std::string& argument = arguments[i];
+    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=')
+        return argument.substr(name.size() + 1);
+    if (argument != name)
+        return std::nullopt;
+    if (++i == arguments.size())
+        throw EUsageError(std::string(name) + " needs " + std::string(needs));
+    return arguments[i];
+}
+
+void SetOutputKind(TCliOptions& options, TOutputKind kind)
+{
+    if (options.Format)
+        throw EUsageError("--format " + *options.Format + " and --raw or --pov exclude each other");
+    if (options.OutputKind && *options.OutputKind != kind)
+        throw EUsageError("--raw and --pov exclude each other");
+    options.OutputKind = kind;
+}
+
+std::string FormatWords()
+{
+    std::string words;
+    const auto formats = OutputFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == formats.size() ? " or " : ", ";
+        words += formats[i]->Word;
+    }
+    return words;
+}
+
+int WholeNumber(const std::string& text, std::string_view option, int low, int high)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw EUsageError(std::string(option) + " takes a whole number from " +
+                          std::to_string(low) + " to " + std::to_string(high) + ", not '" + text +
+                          "'");
+    return value;
+}
+
+void SetFormat(TCliOptions& options, const std::string& word)
+{
+    if (FindOutputFormat(word) == nullptr)
+        throw EUsageError("--format takes " + FormatWords() + ", not '" + word + "'");
+    if (word == FormatWord(TOutputKind::Scene) || word == FormatWord(TOutputKind::Mesh)) {
+        SetOutputKind(options, word == FormatWord(TOutputKind::Mesh) ? TOutputKind::Mesh
+                                                                     : TOutputKind::Scene);
+        return;
+    }
+    if (options.OutputKind)
+        throw EUsageError("--format " + word + " and --raw or --pov exclude each other");
+    options.Format = word;
+}
+
+// A thread option's text turned into its value; its errors are usage errors.
+template <typename Parse> auto ThreadValue(Parse parse, TCliOptions& options)
+{
+    options.ThreadAsked = true;
+    try {
+        return parse();
+    } catch (const EThreadOptionError& error) {
+        throw EUsageError(error.what());
+    }
+}
+
+// A thread for a solid format that the fastener can have: the class suits its kind, the size
+// has the pitch, the clearance leaves a thread.
+void CheckThreadChoice(const TCliOptions& options)
+{
+    if (!options.ThreadAsked)
+        return;
+    if (!options.Format)
+        throw EUsageError("--thread, --tolerance, --clearance and --pitch are for the solid "
+                          "formats (--format stl, 3mf, obj, glb or mesh2)");
+    const TThreadOptions& asked = options.Thread;
+    if (asked.Mode == TThreadMode::Plain &&
+        (!asked.ToleranceClass.empty() || asked.Clearance != 0.0 || asked.TriangleBudget ||
+         asked.Pitch.Choice != TPitchChoice::Coarse))
+        throw EUsageError("--tolerance, --clearance, --pitch and --triangles go with --thread iso");
+    const std::vector<const TFastenerRecord*> records =
+        options.Name.empty() ? std::vector<const TFastenerRecord*>{}
+                             : std::vector<const TFastenerRecord*>{FindFastener(options.Name)};
+    auto check = [&](const TFastenerRecord& record) {
+        TThreadOptions thread = options.Thread;
+        thread.SegmentsPerTurn = options.Segments;
+        try {
+            ResolveThread(MakeFastener(record, record.Length), thread);
+        } catch (const EThreadOptionError& error) {
+            throw EUsageError(error.what());
+        }
+    };
+    if (options.Name.empty()) {
+        // A catalogue: the class and pitch must suit every part; a bolt class skips nuts.
+        if (options.Thread.Mode == TThreadMode::Iso && options.Thread.ToleranceClass.empty())
+            for (const TFastenerRecord& record : DimensionTable)
+                check(record);
+        return;
+    }
+    check(*records.front());
 }
 
 std::string ValidNames()
@@ -33,13 +148,6 @@ std::string ValidNames()
         names += record.NameView();
     }
     return names;
-}
-
-void SetOutputKind(TCliOptions& options, int kind)
-{
-    if (options.OutputKind && *options.OutputKind != kind)
-        throw EUsageError("--raw and --pov exclude each other");
-    options.OutputKind = kind;
 }
 
 void TakeWords(TCliOptions& options, const std::vector<std::string>& words)
@@ -79,44 +187,105 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
             options.Action = TCliAction::List;
             return options;
         } else if (argument == "--raw") {
-            SetOutputKind(options, 1);
+            SetOutputKind(options, TOutputKind::Mesh);
         } else if (argument == "--pov") {
-            SetOutputKind(options, 0);
+            SetOutputKind(options, TOutputKind::Scene);
         } else if (argument == "--report") {
             options.Report = true;
-        } else if (argument.rfind("--translate=", 0) == 0) {
-            options.TranslateChoice = TranslateChoice(argument.substr(12));
-        } else if (argument == "--translate") {
-            if (++i == arguments.size())
-                throw EUsageError("--translate needs lightwave, 3dstudio, udo or none");
-            options.TranslateChoice = TranslateChoice(arguments[i]);
+        } else if (auto target = OptionValue(arguments, i, "--translate", TranslateWords())) {
+            options.TranslateChoice = TranslateChoice(*target);
+        } else if (auto mode = OptionValue(arguments, i, "--thread", "plain or iso")) {
+            options.Thread.Mode = ThreadValue([&] { return ParseThreadMode(*mode); }, options);
+        } else if (auto name = OptionValue(arguments, i, "--tolerance", "a tolerance class")) {
+            options.Thread.ToleranceClass =
+                ThreadValue([&] { return std::string(ParseToleranceClass(*name).Name); }, options);
+        } else if (auto clearance = OptionValue(arguments, i, "--clearance", "millimetres")) {
+            options.Thread.Clearance =
+                ThreadValue([&] { return ParseClearance(*clearance); }, options);
+        } else if (auto pitch = OptionValue(arguments, i, "--pitch", "coarse, fine or a pitch")) {
+            options.Thread.Pitch = ThreadValue([&] { return ParsePitch(*pitch); }, options);
+        } else if (auto budget = OptionValue(arguments, i, "--triangles", "a number")) {
+            options.Thread.TriangleBudget =
+                static_cast<std::size_t>(WholeNumber(*budget, "--triangles", 1000, 100000000));
+            options.ThreadAsked = true;
+        } else if (argument == "--dry-run") {
+            options.DryRun = true;
+        } else if (auto format = OptionValue(arguments, i, "--format", FormatWords())) {
+            SetFormat(options, *format);
+        } else if (auto segments = OptionValue(arguments, i, "--segments", "a number")) {
+            options.Segments =
+                WholeNumber(*segments, "--segments", kCliMinSegments, kCliMaxSegments);
+        } else if (auto jobs = OptionValue(arguments, i, "--jobs", "a number")) {
+            options.Jobs = WholeNumber(*jobs, "--jobs", 1, 256);
+        } else if (auto catalogue = OptionValue(arguments, i, "--catalogue", "a directory")) {
+            if (catalogue->empty())
+                throw EUsageError("--catalogue needs a directory");
+            options.Catalogue = *catalogue;
+        } else if (auto directory = OptionValue(arguments, i, "--output-dir", "a directory")) {
+            if (directory->empty())
+                throw EUsageError("--output-dir needs a directory");
+            options.OutputDirectory = *directory;
         } else {
             throw EUsageError("unknown option '" + argument + "'");
         }
     }
+    if (!options.Catalogue.empty()) {
+        if (!words.empty())
+            throw EUsageError("--catalogue makes every part: no name, please ('" + words[0] + "')");
+        options.Action = TCliAction::Catalogue;
+        CheckThreadChoice(options);
+        return options;
+    }
+    if (options.DryRun)
+        throw EUsageError("--dry-run goes with --catalogue");
     TakeWords(options, words);
+    CheckThreadChoice(options);
     return options;
 }
 
 std::string UsageText(const std::string& settingsPath)
 {
-    return "Usage: torvex-cli [--raw | --pov] [--translate lightwave|3dstudio|udo|none] "
-           "[--report] NAME [LENGTH]\n"
+    return "Usage: torvex-cli [--raw | --pov | --format F] [--translate T] [--report]\n"
+           "                  [--segments N] [--thread iso [--tolerance C] [--clearance MM]\n"
+           "                  [--pitch P] [--triangles N]] [--output-dir DIR] NAME [LENGTH]\n"
+           "       torvex-cli --catalogue DIR [--format F] [--segments N] [--jobs N] [--dry-run]\n"
            "       torvex-cli --list | --help | --version\n"
            "\n"
-           "Writes the fastener NAME into the current directory, as a POV-Ray scene (NAME.POV\n"
-           "and NAME.INC) or as a RAW triangle mesh (NAME.RAW), prints \"Created: \" and the\n"
-           "file name, and starts the converter set up for it, as Torvex's Start button does.\n"
+           "Writes the fastener NAME into the current directory (or DIR): as a POV-Ray scene\n"
+           "(NAME.POV and NAME.INC) or a RAW triangle mesh (NAME.RAW), then starts the converter\n"
+           "set up for it, as Torvex's Start button does; or, with --format, as a closed solid\n"
+           "in another format. Prints \"Created: \" and the file name.\n"
            "\n"
            "  NAME           size and type letter, e.g. M10B: B bolt with hexagon head,\n"
            "                 I bolt with hexagon socket, M nut, W washer, S slotted bolt\n"
            "                 (--list shows them all)\n"
-           "  LENGTH         shaft length in millimetres, written with the locale's decimal\n"
+           "  LENGTH         shaft length in millimetres, with \".\" or the locale's decimal\n"
            "                 separator; default the size's fifth standard length\n"
            "                 (M6 12, M8 20, M10 20, M12 25, M16 30)\n"
            "  --pov, --raw   write a scene or a mesh (default: as the settings say)\n"
-           "  --translate T  the mesh converter's target (default: as the settings say)\n"
-           "  --report       also print the scene text or the mesh report\n"
+           "  --format F     " +
+           FormatWords() +
+           "\n"
+           "  --translate T  the mesh converter's target: " +
+           TranslateWords() +
+           "\n"
+           "                 (default: as the settings say)\n"
+           "  --report       also print the scene text, the mesh report or the solid's\n"
+           "                 triangles, volume, mass and bounding box\n"
+           "  --thread M     plain (default) or iso: a true ISO metric thread on the solid\n"
+           "  --tolerance C  the thread's class: bolts 4h, 6e, 6f, 6g (default), 6h, 8g;\n"
+           "                 nuts 5H, 6G, 6H (default), 7H; or basic\n"
+           "  --clearance MM a radial offset for printing: bolts smaller, nuts larger\n"
+           "  --pitch P      coarse (default), fine, or a pitch in mm the size takes\n"
+           "  --triangles N  the most triangles a threaded part may have; sets the segments\n"
+           "  --segments N   segments round the axis of a solid (and per turn of a thread), " +
+           std::to_string(kCliMinSegments) + " to " + std::to_string(kCliMaxSegments) +
+           " (default 60)\n"
+           "  --output-dir DIR  write the files into DIR, which must exist\n"
+           "  --catalogue DIR   write every part the table offers into DIR (made if missing),\n"
+           "                 with manifest.json and manifest.csv\n"
+           "  --jobs N       threads for --catalogue (default: the number of cores)\n"
+           "  --dry-run      with --catalogue: print the manifest's rows, write nothing\n"
            "  --list         print the dimension table\n"
            "  --help         print this text\n"
            "  --version      print the version\n"

@@ -1,7 +1,7 @@
 // TConsoleView: a run shown on standard output, the caption line and, when asked, the report.
 #pragma once
 
-#include "model/generation_run.h"
+#include "run/generation_run.h"
 
 class TConsoleView : public TRunView {
 public:

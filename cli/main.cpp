@@ -1,7 +1,9 @@
 // torvex-cli: Torvex's Start command for scripts and machines without a display.
+#include "cli/catalogue_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_view.h"
 #include "cli/fastener_list.h"
+#include "cli/format_command.h"
 #include "cli/run_request.h"
 #include "model/version.h"
 #include "platform/platform.h"
@@ -63,8 +65,12 @@ int main(int argc, char** argv)
     case TCliAction::List:
         std::fputs(FastenerTable().c_str(), stdout);
         return Finish(kDone);
+    case TCliAction::Catalogue:
+        return Finish(RunCatalogueCommand(options));
     case TCliAction::Run:
         break;
     }
+    if (options.Format)
+        return Finish(RunFormatCommand(options, DefaultLength(options.Name)));
     return Finish(Run(options, settingsPath));
 }

@@ -1,22 +1,17 @@
 // MakeRunRequest: a fastener name split into size and type, defaults from TORVEX.INI.
 #include "cli/run_request.h"
 
-#include "model/bolt_obj.h"
-#include "model/stored_settings.h"
+#include "model/dimension_table.h"
 #include "platform/settings_file.h"
+#include "run/stored_settings.h"
 
 #include <string_view>
 
-namespace {
-
-std::string DefaultLength(const std::string& sizeText)
+std::string DefaultLength(const std::string& name)
 {
-    TStringList lengths;
-    TBoltObj::FillLengths(lengths, std::stoi(sizeText.substr(1)));
-    return lengths[4];
+    const TLengthWindow* window = FindSizeWindow(name.substr(0, name.size() - 1));
+    return LengthTexts(window->SizeNumber).at(kDefaultLengthIndex);
 }
-
-} // namespace
 
 TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settingsPath,
                            const std::string& programDirectory)
@@ -25,11 +20,13 @@ TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settin
     TRunRequest request;
     request.SizeText = options.Name.substr(0, options.Name.size() - 1);
     request.TypeIndex = static_cast<int>(kTypeLetters.find(options.Name.back()));
-    request.LengthText = options.Length ? *options.Length : DefaultLength(request.SizeText);
+    request.LengthText = options.Length ? *options.Length : DefaultLength(options.Name);
     request.OutputKind =
         options.OutputKind ? *options.OutputKind : settings::StoredOutputKind(settings);
     request.TranslateChoice = options.TranslateChoice ? *options.TranslateChoice
                                                       : settings::StoredTranslateChoice(settings);
+    request.LengthTakesPoint = true;
+    request.OutputDirectory = options.OutputDirectory;
     request.ProgramDirectory = programDirectory;
     request.SettingsPath = settingsPath;
     return request;

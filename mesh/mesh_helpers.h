@@ -1,10 +1,10 @@
 // Small helpers the mesh writers share: a point moved to another height and the flags text.
 #pragma once
 
-#include "model/bolt_obj.h"
+#include "mesh/point3.h"
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 namespace mesh {
 
@@ -15,7 +15,7 @@ inline TPoint3 WithZ(TPoint3 p, float z)
 }
 
 // A flags text switches parts of a mesh on with "1"; a character it lacks is off.
-inline bool FlagOn(const std::string& flags, std::size_t index)
+inline bool FlagOn(std::string_view flags, std::size_t index)
 {
     return index < flags.size() && flags[index] == '1';
 }

@@ -1,10 +1,12 @@
 // The point operations and small writers every mesh is made of: reflections, turns about the
 // axis, quads, mirrored triangles and quads, and the two profile radii.
-#include "model/bolt_obj.h"
+#include "mesh/mesh_writer.h"
 
 #include <cmath>
 
-TPoint3 MirrorPoint(const TPoint3& p, const std::string& axis)
+namespace mesh {
+
+TPoint3 MirrorPoint(const TPoint3& p, std::string_view axis)
 {
     TPoint3 mirrored = p;
     // A plain sign change, so a coordinate 0 becomes negative zero and is written -0.0000.
@@ -19,50 +21,56 @@ TPoint3 MirrorPoint(const TPoint3& p, const std::string& axis)
     return mirrored;
 }
 
-TPoint3 TBoltObj::RotateZ(const TPoint3& p, double angle) const
+TPoint3 RotateZ(const TPoint3& p, double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     return {static_cast<float>(p.X * c - p.Y * s), static_cast<float>(p.X * s + p.Y * c), p.Z};
 }
 
-void TBoltObj::WriteQuad(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3, const TPoint3& p4)
+void WriteTriangle(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
 {
-    WriteTriangle(p1, p2, p3);
-    WriteTriangle(p1, p3, p4);
+    sink.AddTriangle(p1, p2, p3);
 }
 
-void TBoltObj::WriteMirroredTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
-                                     const std::string& axis)
+void WriteQuad(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
+               const TPoint3& p4)
+{
+    WriteTriangle(sink, p1, p2, p3);
+    WriteTriangle(sink, p1, p3, p4);
+}
+
+void WriteMirroredTriangle(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2,
+                           const TPoint3& p3, std::string_view axis)
 {
     const TPoint3 q1 = MirrorPoint(p1, axis);
     const TPoint3 q2 = MirrorPoint(p2, axis);
     const TPoint3 q3 = MirrorPoint(p3, axis);
     // A reflection in one axis turns the winding round; the half turn "xy" keeps it.
     if (axis == "xy")
-        WriteTriangle(q1, q2, q3);
+        WriteTriangle(sink, q1, q2, q3);
     else
-        WriteTriangle(q1, q3, q2);
+        WriteTriangle(sink, q1, q3, q2);
 }
 
-void TBoltObj::WriteMirroredQuad(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
-                                 const TPoint3& p4, const std::string& axis)
+void WriteMirroredQuad(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
+                       const TPoint3& p4, std::string_view axis)
 {
-    WriteMirroredTriangle(p1, p2, p3, axis);
-    WriteMirroredTriangle(p1, p3, p4, axis);
+    WriteMirroredTriangle(sink, p1, p2, p3, axis);
+    WriteMirroredTriangle(sink, p1, p3, p4, axis);
 }
 
-double TBoltObj::HexRayX(double v, double radius) const
+double HexRayX(double v, double radius)
 {
     const double c = std::sqrt(3.0) * std::cos(v) / std::sin(v);
     return radius * c / (c + 1.0);
 }
 
-double TBoltObj::SlottedHeadRadius(double v, double phi) const
+double SlottedHeadRadius(const TFastenerRecord& dims, double v, double phi)
 {
-    const double e = Dims.ExtraSize;
-    const double h = Dims.HeadHeight;
-    const double d = Dims.HeadDiameter;
+    const double e = dims.ExtraSize;
+    const double h = dims.HeadHeight;
+    const double d = dims.HeadDiameter;
     const double t = SafeTan(phi);
     // Where the rounding of radius e, centred at height h - e, touches the leaning side.
     const double touch = e * std::sin(phi) + (h - e);
@@ -74,3 +82,5 @@ double TBoltObj::SlottedHeadRadius(double v, double phi) const
         return 0.5 * d - v * t;
     return (0.5 * d - touch * t - e * std::cos(phi)) + std::sqrt(q);
 }
+
+} // namespace mesh

@@ -1,13 +1,15 @@
-// Revolve: a surface of revolution written segment by segment from a profile of up to 20 points.
+// Revolve: a surface of revolution written segment by segment from a profile of up to
+// kMaxProfilePoints points.
 #include "mesh/mesh_helpers.h"
-#include "model/bolt_obj.h"
+#include "mesh/mesh_writer.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
-namespace {
+namespace mesh {
 
-constexpr std::size_t kMaxProfilePoints = 20;
+namespace {
 
 using TRing = std::array<TPoint3, kMaxProfilePoints>;
 
@@ -22,13 +24,11 @@ void FillRing(TRing& ring, double angle, std::span<const TProfilePoint> profile)
 
 } // namespace
 
-using mesh::FlagOn;
-
-void TBoltObj::Revolve(double sweep, double start, int segments, const std::string& flags,
-                       std::span<const TProfilePoint> profile)
+void Revolve(TTriangleSink& sink, double sweep, double start, int segments, std::string_view flags,
+             std::span<const TProfilePoint> profile)
 {
-    if (profile.size() > kMaxProfilePoints || profile.empty())
-        return;
+    // Every profile is built by the part writers: a wrong size is a fault of theirs.
+    assert(!profile.empty() && profile.size() <= kMaxProfilePoints);
     const bool startCap = FlagOn(flags, 0);
     const bool sideBands = FlagOn(flags, 1);
     const double step = sweep / segments;
@@ -42,13 +42,15 @@ void TBoltObj::Revolve(double sweep, double start, int segments, const std::stri
         // Y values are tiny negative numbers, written -0.0000.
         FillRing(current, start + j * step, profile);
         if (startCap)
-            WriteTriangle(centre, current[0], previous[0]);
+            WriteTriangle(sink, centre, current[0], previous[0]);
         if (sideBands) {
             for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
-                WriteTriangle(current[i], current[i + 1], previous[i]);
-                WriteTriangle(previous[i], current[i + 1], previous[i + 1]);
+                WriteTriangle(sink, current[i], current[i + 1], previous[i]);
+                WriteTriangle(sink, previous[i], current[i + 1], previous[i + 1]);
             }
         }
         previous = current;
     }
 }
+
+} // namespace mesh

@@ -1,9 +1,11 @@
 // The shafts: a plain cylinder of the nominal diameter with a 45-degree chamfer at the tip; the
 // hexagon bolt's also runs on under its head and up a low collar.
-#include "model/bolt_obj.h"
+#include "mesh/mesh_writer.h"
 
 #include <array>
 #include <numbers>
+
+namespace mesh {
 
 namespace {
 
@@ -13,26 +15,27 @@ std::array<TProfilePoint, 3> ShaftProfile(const TFastenerRecord& dims)
 {
     const float tipRadius = static_cast<float>(0.5 * dims.CoreDiameter);
     const float radius = static_cast<float>(0.5 * dims.Diameter);
-    const float chamferTop =
-        static_cast<float>(-dims.Length + 0.5 * (dims.Diameter - dims.CoreDiameter));
+    const float chamferTop = static_cast<float>(-dims.Length + TipHeight(dims));
     return {{{tipRadius, -dims.Length}, {radius, chamferTop}, {radius, 0.0f}}};
 }
 
 } // namespace
 
-void TBoltObj::WriteHexBoltShaft(int segments)
+void WriteHexBoltShaft(TTriangleSink& sink, const TFastener& fastener, int segments)
 {
-    const auto shaft = ShaftProfile(Dims);
-    const float flatsRadius = static_cast<float>(0.5 * Dims.KeyWidth);
+    const auto shaft = ShaftProfile(fastener.Dims);
+    const float flatsRadius = static_cast<float>(0.5 * fastener.Dims.KeyWidth);
     // On from the shaft: the underside of the head out to the flats, then the collar the
     // hexagon body stands on.
     const std::array<TProfilePoint, 5> profile = {
-        {shaft[0], shaft[1], shaft[2], {flatsRadius, 0.0f}, {flatsRadius, Dims.EdgeSize}}};
-    Revolve(2.0 * std::numbers::pi, 0.0, segments, "110", profile);
+        {shaft[0], shaft[1], shaft[2], {flatsRadius, 0.0f}, {flatsRadius, fastener.Dims.EdgeSize}}};
+    Revolve(sink, 2.0 * std::numbers::pi, 0.0, segments, "110", profile);
 }
 
-void TBoltObj::WriteShaftMesh(int segments)
+void WriteShaftMesh(TTriangleSink& sink, const TFastener& fastener, int segments)
 {
     // The top is left open: the socket and slotted heads close it along the shank circle.
-    Revolve(2.0 * std::numbers::pi, 0.0, segments, "110", ShaftProfile(Dims));
+    Revolve(sink, 2.0 * std::numbers::pi, 0.0, segments, "110", ShaftProfile(fastener.Dims));
 }
+
+} // namespace mesh

@@ -1,20 +1,20 @@
 // WriteSlottedHead: the slotted bolt's head with its leaning side and rounded top edge, cut by a
 // straight slot along the Y axis; the slotted part is written as four mirrored quarters.
-#include "model/bolt_obj.h"
+#include "mesh/mesh_writer.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
+namespace mesh {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The side leans inwards by 4 degrees.
-constexpr double kLean = kPi / 45.0;
-
 // The measures of the head and the angles the slot takes out of its rim.
 struct TSlottedHead {
+    TFastenerRecord Dims;
     int Segments;
     double Height;
     float Top;
@@ -37,23 +37,24 @@ struct TSlottedHead {
 // From the slot floor up the side, then along the rounding to the flat top.
 using TRimProfile = std::array<TProfilePoint, 7>;
 
-double SideRadius(const TBoltObj& bolt, double z)
+double SideRadius(const TSlottedHead& head, double z)
 {
-    return bolt.SlottedHeadRadius(z, kLean);
+    return SlottedHeadRadius(head.Dims, z, kSlottedHeadLean);
 }
 
-TSlottedHead SlottedHead(const TBoltObj& bolt, int segments)
+TSlottedHead SlottedHead(const TFastener& fastener, int segments)
 {
     TSlottedHead head{};
+    head.Dims = fastener.Dims;
     head.Segments = segments;
-    head.Height = bolt.Dims.HeadHeight;
-    head.Top = bolt.Dims.HeadHeight;
-    head.Rounding = bolt.Dims.ExtraSize;
-    head.HalfSlot = 0.5 * bolt.Dims.KeyWidth;
-    head.SlotFloor = static_cast<float>(head.Height - bolt.Dims.EdgeSize);
-    head.Touch = head.Rounding * std::sin(kLean) + head.Height - head.Rounding;
-    head.RoundingStep = (kPi / 2.0 - kLean) / 5.0;
-    head.FloorRadius = SideRadius(bolt, head.SlotFloor);
+    head.Height = fastener.Dims.HeadHeight;
+    head.Top = fastener.Dims.HeadHeight;
+    head.Rounding = fastener.Dims.ExtraSize;
+    head.HalfSlot = 0.5 * fastener.Dims.KeyWidth;
+    head.SlotFloor = static_cast<float>(head.Height - fastener.Dims.EdgeSize);
+    head.Touch = head.Rounding * std::sin(kSlottedHeadLean) + head.Height - head.Rounding;
+    head.RoundingStep = (kPi / 2.0 - kSlottedHeadLean) / 5.0;
+    head.FloorRadius = SideRadius(head, head.SlotFloor);
     head.Step = 2.0 * kPi / segments;
     // The gap's half angle is one whole step more than the slot's angle holds, so it stays wider
     // than the slot even when the slot's angle is a whole number of steps.
@@ -62,56 +63,56 @@ TSlottedHead SlottedHead(const TBoltObj& bolt, int segments)
     head.GapSteps = static_cast<int>(std::trunc(head.SlotAngle / head.Step)) + 1;
     head.Gap = 2.0 * head.GapSteps * kPi / segments;
     head.HalfRingSegments = segments / 2 - 2 * head.GapSteps;
-    head.RimRadius = SideRadius(bolt, head.Touch) - head.Rounding * std::cos(kLean);
+    head.RimRadius = SideRadius(head, head.Touch) - head.Rounding * std::cos(kSlottedHeadLean);
     return head;
 }
 
 // The same triangle in all four quadrants.
-void WriteFourWay(TBoltObj& bolt, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
+void WriteFourWay(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
 {
-    bolt.WriteTriangle(p1, p2, p3);
-    bolt.WriteMirroredTriangle(p1, p2, p3, "x");
-    bolt.WriteMirroredTriangle(p1, p2, p3, "y");
-    bolt.WriteMirroredTriangle(p1, p2, p3, "xy");
+    WriteTriangle(sink, p1, p2, p3);
+    WriteMirroredTriangle(sink, p1, p2, p3, "x");
+    WriteMirroredTriangle(sink, p1, p2, p3, "y");
+    WriteMirroredTriangle(sink, p1, p2, p3, "xy");
 }
 
-void WriteFourWayQuad(TBoltObj& bolt, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
+void WriteFourWayQuad(TTriangleSink& sink, const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
                       const TPoint3& p4)
 {
-    bolt.WriteQuad(p1, p2, p3, p4);
-    bolt.WriteMirroredQuad(p1, p2, p3, p4, "x");
-    bolt.WriteMirroredQuad(p1, p2, p3, p4, "y");
-    bolt.WriteMirroredQuad(p1, p2, p3, p4, "xy");
+    WriteQuad(sink, p1, p2, p3, p4);
+    WriteMirroredQuad(sink, p1, p2, p3, p4, "x");
+    WriteMirroredQuad(sink, p1, p2, p3, p4, "y");
+    WriteMirroredQuad(sink, p1, p2, p3, p4, "xy");
 }
 
 // The underside and the side up to the slot floor, a full ring under the slot.
-void WriteUndersideAndLowerSide(TBoltObj& bolt, const TSlottedHead& head)
+void WriteUndersideAndLowerSide(TTriangleSink& sink, const TSlottedHead& head)
 {
     const std::array<TProfilePoint, 3> lower = {
-        {{static_cast<float>(0.5 * bolt.Dims.Diameter), 0.0f},
-         {static_cast<float>(0.5 * bolt.Dims.HeadDiameter), 0.0f},
+        {{static_cast<float>(0.5 * head.Dims.Diameter), 0.0f},
+         {static_cast<float>(0.5 * head.Dims.HeadDiameter), 0.0f},
          {static_cast<float>(head.FloorRadius), head.SlotFloor}}};
-    bolt.Revolve(2.0 * kPi, 0.0, head.Segments, "010", lower);
+    Revolve(sink, 2.0 * kPi, 0.0, head.Segments, "010", lower);
 }
 
-TRimProfile RimProfile(const TBoltObj& bolt, const TSlottedHead& head)
+TRimProfile RimProfile(const TSlottedHead& head)
 {
     TRimProfile rim;
     rim[0] = {static_cast<float>(head.FloorRadius), head.SlotFloor};
     for (int j = 1; j <= 6; ++j) {
         const float z = static_cast<float>(head.Height - head.Rounding +
                                            head.Rounding * std::cos((6 - j) * head.RoundingStep));
-        rim[static_cast<std::size_t>(j)] = {static_cast<float>(SideRadius(bolt, z)), z};
+        rim[static_cast<std::size_t>(j)] = {static_cast<float>(SideRadius(head, z)), z};
     }
     return rim;
 }
 
 // The rim above the slot floor in two half rings, on the +X and the -X side.
-void WriteRimHalfRings(TBoltObj& bolt, const TSlottedHead& head, const TRimProfile& rim)
+void WriteRimHalfRings(TTriangleSink& sink, const TSlottedHead& head, const TRimProfile& rim)
 {
     const double sweep = kPi - 2.0 * head.Gap;
-    bolt.Revolve(sweep, head.Gap - kPi / 2.0, head.HalfRingSegments, "010", rim);
-    bolt.Revolve(sweep, head.Gap + kPi / 2.0, head.HalfRingSegments, "010", rim);
+    Revolve(sink, sweep, head.Gap - kPi / 2.0, head.HalfRingSegments, "010", rim);
+    Revolve(sink, sweep, head.Gap + kPi / 2.0, head.HalfRingSegments, "010", rim);
 }
 
 // On the flat top, angles g run from +Y towards +X: where the ray at g meets the slot edge
@@ -129,7 +130,7 @@ TPoint3 RimAt(const TSlottedHead& head, double g)
 }
 
 // The flat top between the slot edge and the rim next to the gap, in all four quadrants.
-void WriteTopFaceAtSlotEnds(TBoltObj& bolt, const TSlottedHead& head)
+void WriteTopFaceAtSlotEnds(TTriangleSink& sink, const TSlottedHead& head)
 {
     const TPoint3 pa = SlotEdgeAt(head, head.Gap + head.Step);
     const TPoint3 pb = RimAt(head, head.Gap + head.Step);
@@ -137,31 +138,31 @@ void WriteTopFaceAtSlotEnds(TBoltObj& bolt, const TSlottedHead& head)
     // Its Y takes the slot's angle at the floor, so this corner lies a little off the rim.
     const TPoint3 pd = {static_cast<float>(head.HalfSlot),
                         static_cast<float>(head.RimRadius * std::cos(head.SlotAngle)), head.Top};
-    WriteFourWay(bolt, pa, pb, pc);
-    WriteFourWay(bolt, pc, pd, pa);
+    WriteFourWay(sink, pa, pb, pc);
+    WriteFourWay(sink, pc, pd, pa);
 }
 
 // The flat top between the slot edge and the rim from near +Y past the X axis to near -Y, and
 // its reflection on the -X side.
-void WriteTopFaceStrip(TBoltObj& bolt, const TSlottedHead& head)
+void WriteTopFaceStrip(TTriangleSink& sink, const TSlottedHead& head)
 {
     TPoint3 edgePrevious = SlotEdgeAt(head, head.Gap + head.Step);
     TPoint3 rimPrevious = RimAt(head, head.Gap + head.Step);
     for (int j = 2; j <= head.HalfRingSegments - 1; ++j) {
         const TPoint3 edgePoint = SlotEdgeAt(head, head.Gap + j * head.Step);
         // Clockwise seen from +Z, which moves on by one step from +Y towards +X.
-        const TPoint3 rimPoint = bolt.RotateZ(rimPrevious, -head.Step);
-        bolt.WriteQuad(edgePrevious, edgePoint, rimPoint, rimPrevious);
-        bolt.WriteMirroredQuad(edgePrevious, edgePoint, rimPoint, rimPrevious, "y");
+        const TPoint3 rimPoint = RotateZ(rimPrevious, -head.Step);
+        WriteQuad(sink, edgePrevious, edgePoint, rimPoint, rimPrevious);
+        WriteMirroredQuad(sink, edgePrevious, edgePoint, rimPoint, rimPrevious, "y");
         edgePrevious = edgePoint;
         rimPrevious = rimPoint;
     }
 }
 
 // Where the slot wall x = w cuts the head's side at height z.
-TPoint3 WallPoint(const TBoltObj& bolt, const TSlottedHead& head, double z)
+TPoint3 WallPoint(const TSlottedHead& head, double z)
 {
-    const double r = SideRadius(bolt, z);
+    const double r = SideRadius(head, z);
     const double w = head.HalfSlot;
     return {static_cast<float>(w), static_cast<float>(std::sqrt(r * r - w * w)),
             static_cast<float>(z)};
@@ -175,10 +176,10 @@ TPoint3 WallPointOnXAxis(const TSlottedHead& head, float z)
 
 // The centre of the wall fan: on the wall at the height of the rounding's centre and at the
 // rim circle's distance from the axis.
-TPoint3 WallFanCentre(const TBoltObj& bolt, const TSlottedHead& head)
+TPoint3 WallFanCentre(const TSlottedHead& head)
 {
-    const double fanRadius = 0.5 * bolt.Dims.HeadDiameter - head.Touch * TBoltObj::SafeTan(kLean) -
-                             head.Rounding * std::cos(kLean);
+    const double fanRadius = 0.5 * head.Dims.HeadDiameter - head.Touch * SafeTan(kSlottedHeadLean) -
+                             head.Rounding * std::cos(kSlottedHeadLean);
     const double w = head.HalfSlot;
     return {static_cast<float>(w), static_cast<float>(std::sqrt(fanRadius * fanRadius - w * w)),
             static_cast<float>(head.Height - head.Rounding)};
@@ -186,8 +187,8 @@ TPoint3 WallFanCentre(const TBoltObj& bolt, const TSlottedHead& head)
 
 // The slot wall x = w as a fan round its centre, and the wedges of the rim between the end of
 // the +X half ring and the wall.
-void WriteSlotWallsAndRimWedges(TBoltObj& bolt, const TSlottedHead& head, const TRimProfile& rim,
-                                const TPoint3& fanCentre)
+void WriteSlotWallsAndRimWedges(TTriangleSink& sink, const TSlottedHead& head,
+                                const TRimProfile& rim, const TPoint3& fanCentre)
 {
     const double ringEnd = kPi / 2.0 - head.Gap;
     auto ringEndPoint = [&](const TProfilePoint& p) -> TPoint3 {
@@ -195,55 +196,57 @@ void WriteSlotWallsAndRimWedges(TBoltObj& bolt, const TSlottedHead& head, const 
                 static_cast<float>(p.R * std::sin(ringEnd)), p.Z};
     };
     for (std::size_t i = 0; i < 6; ++i) {
-        const TPoint3 a0 = WallPoint(bolt, head, rim[i].Z);
-        const TPoint3 a1 = WallPoint(bolt, head, rim[i + 1].Z);
-        WriteFourWay(bolt, fanCentre, a1, a0);
-        WriteFourWayQuad(bolt, a0, a1, ringEndPoint(rim[i + 1]), ringEndPoint(rim[i]));
+        const TPoint3 a0 = WallPoint(head, rim[i].Z);
+        const TPoint3 a1 = WallPoint(head, rim[i + 1].Z);
+        WriteFourWay(sink, fanCentre, a1, a0);
+        WriteFourWayQuad(sink, a0, a1, ringEndPoint(rim[i + 1]), ringEndPoint(rim[i]));
     }
 }
 
 // The rest of the wall fan: along the top edge, the plane y = 0 and the floor edge.
-void WriteRestOfWallFan(TBoltObj& bolt, const TSlottedHead& head, const TPoint3& fanCentre)
+void WriteRestOfWallFan(TTriangleSink& sink, const TSlottedHead& head, const TPoint3& fanCentre)
 {
     const TPoint3 wallTop = WallPointOnXAxis(head, head.Top);
     const TPoint3 wallFoot = WallPointOnXAxis(head, head.SlotFloor);
-    WriteFourWay(bolt, fanCentre, wallTop, WallPoint(bolt, head, head.Top));
-    WriteFourWay(bolt, fanCentre, wallFoot, wallTop);
-    WriteFourWay(bolt, fanCentre, WallPoint(bolt, head, head.SlotFloor), wallFoot);
+    WriteFourWay(sink, fanCentre, wallTop, WallPoint(head, head.Top));
+    WriteFourWay(sink, fanCentre, wallFoot, wallTop);
+    WriteFourWay(sink, fanCentre, WallPoint(head, head.SlotFloor), wallFoot);
 }
 
 // The slot floor, a fan round its centre out to the side between +Y and the wall.
-void WriteSlotFloor(TBoltObj& bolt, const TSlottedHead& head)
+void WriteSlotFloor(TTriangleSink& sink, const TSlottedHead& head)
 {
     const float z = head.SlotFloor;
     const double r = head.FloorRadius;
     const TPoint3 floorCorner = {static_cast<float>(head.HalfSlot),
                                  static_cast<float>(r * std::cos(head.SlotAngle)), z};
     const TPoint3 floorCentre = {0.0f, 0.0f, z};
-    WriteFourWay(bolt, floorCorner, floorCentre, WallPointOnXAxis(head, z));
+    WriteFourWay(sink, floorCorner, floorCentre, WallPointOnXAxis(head, z));
     TPoint3 floorPrevious = {0.0f, static_cast<float>(r), z};
     for (int j = 1; j <= head.GapSteps - 1; ++j) {
         const double angle = kPi / 2.0 - j * head.Step;
         const TPoint3 floorPoint = {static_cast<float>(r * std::cos(angle)),
                                     static_cast<float>(r * std::sin(angle)), z};
-        WriteFourWay(bolt, floorPoint, floorPrevious, floorCentre);
+        WriteFourWay(sink, floorPoint, floorPrevious, floorCentre);
         floorPrevious = floorPoint;
     }
-    WriteFourWay(bolt, floorCorner, floorPrevious, floorCentre);
+    WriteFourWay(sink, floorCorner, floorPrevious, floorCentre);
 }
 
 } // namespace
 
-void TBoltObj::WriteSlottedHead(int segments)
+void WriteSlottedHead(TTriangleSink& sink, const TFastener& fastener, int segments)
 {
-    const TSlottedHead head = SlottedHead(*this, segments);
-    WriteUndersideAndLowerSide(*this, head);
-    const TRimProfile rim = RimProfile(*this, head);
-    WriteRimHalfRings(*this, head, rim);
-    WriteTopFaceAtSlotEnds(*this, head);
-    WriteTopFaceStrip(*this, head);
-    const TPoint3 fanCentre = WallFanCentre(*this, head);
-    WriteSlotWallsAndRimWedges(*this, head, rim, fanCentre);
-    WriteRestOfWallFan(*this, head, fanCentre);
-    WriteSlotFloor(*this, head);
+    const TSlottedHead head = SlottedHead(fastener, segments);
+    WriteUndersideAndLowerSide(sink, head);
+    const TRimProfile rim = RimProfile(head);
+    WriteRimHalfRings(sink, head, rim);
+    WriteTopFaceAtSlotEnds(sink, head);
+    WriteTopFaceStrip(sink, head);
+    const TPoint3 fanCentre = WallFanCentre(head);
+    WriteSlotWallsAndRimWedges(sink, head, rim, fanCentre);
+    WriteRestOfWallFan(sink, head, fanCentre);
+    WriteSlotFloor(sink, head);
 }
+
+} // namespace mesh

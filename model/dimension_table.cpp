@@ -59,3 +59,20 @@ const TFastenerRecord* FindFastener(std::string_view name)
             found = &record;
     return found;
 }
+
+const TLengthWindow* FindSizeWindow(std::string_view sizeText)
+{
+    for (const auto& window : LengthWindows)
+        if (sizeText == "M" + std::to_string(window.SizeNumber))
+            return &window;
+    return nullptr;
+}
+
+std::vector<std::string> LengthTexts(int sizeNumber)
+{
+    std::vector<std::string> texts;
+    if (const TLengthWindow* window = FindLengthWindow(sizeNumber))
+        for (int i = window->FirstIndex; i <= window->LastIndex; ++i)
+            texts.push_back(std::to_string(LengthList[static_cast<std::size_t>(i)]));
+    return texts;
+}

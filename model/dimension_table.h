@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The type letters in the order of the type choices: bolt with hexagon head, bolt with socket,
 // nut, washer, slotted bolt.
@@ -44,6 +46,16 @@ extern const std::array<TLengthWindow, 5> LengthWindows;
 
 // The window for a size number (6, 8, 10, 12, 16), or nullptr for any other number.
 const TLengthWindow* FindLengthWindow(int sizeNumber);
+
+// The window of a size text "M6" ... "M16", or nullptr.
+const TLengthWindow* FindSizeWindow(std::string_view sizeText);
+
+// The lengths a size number offers, as the length box lists them; empty for an unknown size.
+std::vector<std::string> LengthTexts(int sizeNumber);
+
+// The length box starts on its fifth entry: 12 for M6, 20 for M8 and M10, 25 for M12, 30 for
+// M16.
+inline constexpr std::size_t kDefaultLengthIndex = 4;
 
 // The record with exactly this name (case-sensitive), or nullptr.
 const TFastenerRecord* FindFastener(std::string_view name);

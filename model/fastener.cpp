@@ -16,9 +16,9 @@ TDerivedValues DeriveValues(const TFastenerRecord& dims)
     // Only washers have no hexagon, and no washer output reads the other three.
     if (std::fabs(derived.ChamferRise) < 0.001f)
         return derived;
-    derived.ChamferScale =
-        static_cast<float>((static_cast<long double>(derived.ChamferRise) + dims.HeadHeight + 1.0L) *
-                           dims.KeyWidth / (2.0L * derived.ChamferRise));
+    derived.ChamferScale = static_cast<float>(
+        (static_cast<long double>(derived.ChamferRise) + dims.HeadHeight + 1.0L) * dims.KeyWidth /
+        (2.0L * derived.ChamferRise));
     derived.CornerRadius = static_cast<float>(0.495L * dims.KeyWidth / cosine);
     derived.RimRadius = static_cast<float>(0.5L * dims.HeadDiameter - dims.ExtraSize);
     return derived;
@@ -32,4 +32,12 @@ TFastener MakeFastener(const TFastenerRecord& record, float length)
     fastener.Dims.Length = length;
     fastener.Derived = DeriveValues(fastener.Dims);
     return fastener;
+}
+
+double SafeTan(double x)
+{
+    const double c = std::cos(x);
+    if (std::fabs(c) < 0.001)
+        return 32767.0;
+    return std::sin(x) / c;
 }

@@ -22,6 +22,7 @@ std::string ProgramDirectory();
 std::string DirectoryPart(const std::string& path);
 
 bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
 
 // The size in bytes of a regular file; throws EInOutError when it cannot be read.
 std::int64_t FileSize(const std::string& path);

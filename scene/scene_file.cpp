@@ -1,37 +1,16 @@
 // The scene file's frame: the header, the description and include lines, the composite
-// declaration, the final object line and the saving of Name.POV.
-#include "model/bolt_obj.h"
+// declaration and the final object line.
+#include "base/number_format.h"
 #include "model/version.h"
-#include "scene/number_format.h"
+#include "scene/scene_writer.h"
 
 #include <string>
 
+namespace scene {
+
 namespace {
 
-const char* TypeWord(char typeLetter)
-{
-    switch (typeLetter) {
-    case 'M':
-        return "Nut ";
-    case 'B':
-        return "Bolt ";
-    case 'I':
-        return "Bolt /I ";
-    case 'W':
-        return "Washer ";
-    case 'S':
-        return "Bolt /S ";
-    default:
-        return "";
-    }
-}
-
-bool HasShaft(char typeLetter)
-{
-    return typeLetter == 'B' || typeLetter == 'I' || typeLetter == 'S';
-}
-
-// The size digits come from the record, not from Name: "10" for M10B, "6" for M6W.
+// The size digits come from the record, not from the name: "10" for M10B, "6" for M6W.
 std::string SizeDigits(const TFastenerRecord& dims)
 {
     std::string name = dims.Name;
@@ -40,82 +19,64 @@ std::string SizeDigits(const TFastenerRecord& dims)
     return name.substr(1, name.size() - 2);
 }
 
-std::string DescriptionLine(const TBoltObj& bolt)
+std::string DescriptionLine(const TFastener& fastener)
 {
     std::string line = "//  ";
-    line += TypeWord(bolt.TypeLetter);
+    line += TypeInfo(fastener.Type).SceneWord;
     line += "M";
-    line += SizeDigits(bolt.Dims);
-    if (HasShaft(bolt.TypeLetter))
-        line += ", L=" + FormatLength(bolt.Dims.Length);
+    line += SizeDigits(fastener.Dims);
+    if (HasShaft(fastener.Type))
+        line += ", L=" + FormatLength(fastener.Dims.Length);
     return line;
 }
 
-void WriteParts(TBoltObj& bolt)
+void WriteParts(TStringList& text, const TFastener& fastener)
 {
-    switch (bolt.TypeLetter) {
-    case 'W':
-        bolt.WriteWasher();
-        break;
-    case 'B':
-    case 'I':
-    case 'S':
-        bolt.WriteHeads();
-        bolt.WriteShaft();
-        break;
-    case 'M':
-        bolt.WriteHeads();
-        break;
-    default:
-        break;
+    if (fastener.Type == TFastenerType::Washer) {
+        WriteWasher(text, fastener);
+        return;
     }
+    WriteHeads(text, fastener);
+    if (HasShaft(fastener.Type))
+        WriteShaft(text, fastener);
 }
 
 // Bolts join head and shaft; nuts and washers are a body with the hole cut out.
-void WriteComposite(TBoltObj& bolt)
+void WriteComposite(TStringList& text, const TFastener& fastener)
 {
-    const bool bolted = HasShaft(bolt.TypeLetter);
-    bolt.Add("#declare " + bolt.Name + (bolted ? "= union {" : "= difference {"));
-    bolt.Add("  object { Head }");
-    bolt.Add(bolted ? "  object { Shaft }" : "  object { Hole }");
-    bolt.Add("  texture {");
-    bolt.Add("    Chrome_Tex");
-    bolt.Add("  }");
-    bolt.Add("}");
+    const bool bolted = HasShaft(fastener.Type);
+    text.Add("#declare " + fastener.Name + (bolted ? "= union {" : "= difference {"));
+    text.Add("  object { Head }");
+    text.Add(bolted ? "  object { Shaft }" : "  object { Hole }");
+    text.Add("  texture {");
+    text.Add("    Chrome_Tex");
+    text.Add("  }");
+    text.Add("}");
 }
 
 } // namespace
 
-void TBoltObj::WriteHeader()
+void WriteHeader(TStringList& text, std::string_view date)
 {
-    if (RawOutput) {
-        Add(Name);
-        return;
-    }
-    Add("//  POV-Ray");
-    Add("//  This file was generated for POV-Ray 2.2/3.0 by");
-    Add("//");
-    Add("//  " + Today());
-    Add("");
-    Add(std::string("//  ") + kMakerCredit);
-    Add("");
+    text.Add("//  POV-Ray");
+    text.Add("//  This file was generated for POV-Ray 2.2/3.0 by");
+    text.Add("//");
+    text.Add("//  " + std::string(date));
+    text.Add("");
+    text.Add(std::string("//  ") + kMakerCredit);
+    text.Add("");
 }
 
-void TBoltObj::Generate()
+void WriteSceneBody(TStringList& text, const TFastener& fastener)
 {
-    if (RawOutput) {
-        WriteRaw();
-        return;
-    }
-    Add(DescriptionLine(*this));
-    Add("");
-    Add("#include \"" + Name + ".INC\"");
-    Add("");
-    WriteParts(*this);
-    WriteComposite(*this);
-    Add("");
-    Add("object { " + Name + " }");
-    // A failed save propagates before any include file is written.
-    SaveToFile(Name + ".POV");
-    WriteTextureInclude();
+    text.Add(DescriptionLine(fastener));
+    text.Add("");
+    text.Add("#include \"" + fastener.Name + ".INC\"");
+    text.Add("");
+    WriteParts(text, fastener);
+    WriteComposite(text, fastener);
+    text.Add("");
+    text.Add("object { " + fastener.Name + " }");
 }
+
+} // namespace scene

@@ -1,173 +1,174 @@
 // WriteHeads and WriteHexFlat: the bolt heads, the nut body and its threaded hole.
-#include "model/bolt_obj.h"
-#include "scene/number_format.h"
+#include "base/number_format.h"
+#include "scene/scene_writer.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
-namespace {
+namespace scene {
 
-// The slotted head's sides lean inwards by 4 degrees.
-constexpr double DrawInAngle = std::numbers::pi / 45.0;
+namespace {
 
 // A chamfer cone with its apex ChamferRise above the top face, opening downwards; its radius
 // at the top face is half the width across flats, so it chamfers the corners at 30 degrees.
-void WriteHeadCone(TBoltObj& bolt)
+void WriteHeadCone(TStringList& text, const TFastener& fastener)
 {
-    const double apex = static_cast<double>(bolt.ChamferRise) + bolt.Dims.HeadHeight;
-    bolt.Add("#declare HeadCone = object {");
-    bolt.Add("  cone {");
-    bolt.Add("    <0, 0, 0>, 0.0, <0, 0, 1>, " + FormatNumber(bolt.ChamferScale));
-    bolt.Add("    scale " + FormatVector(1, 1, apex + 1.0));
-    bolt.Add("    rotate <180.0, 0.0, 180.0>");
-    bolt.Add("    translate  " + FormatNumber(apex) + "*z");
-    bolt.Add("  }");
-    bolt.Add("}");
-    bolt.Add("");
+    const double apex =
+        static_cast<double>(fastener.Derived.ChamferRise) + fastener.Dims.HeadHeight;
+    text.Add("#declare HeadCone = object {");
+    text.Add("  cone {");
+    text.Add("    <0, 0, 0>, 0.0, <0, 0, 1>, " + FormatNumber(fastener.Derived.ChamferScale));
+    text.Add("    scale " + FormatVector(1, 1, apex + 1.0));
+    text.Add("    rotate <180.0, 0.0, 180.0>");
+    text.Add("    translate  " + FormatNumber(apex) + "*z");
+    text.Add("  }");
+    text.Add("}");
+    text.Add("");
 }
 
 // The nut's hole carries the thread texture, which shows on its wall after the difference.
-void WriteNutHole(TBoltObj& bolt)
+void WriteNutHole(TStringList& text, const TFastener& fastener)
 {
-    const double radius = bolt.Dims.CoreDiameter / 2.0;
-    bolt.Add("#declare Hole = object {");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 1>, <0, 0, 0>, 1");
-    bolt.Add("    texture {");
-    bolt.Add("      Thread_Tex");
-    bolt.Add("    }");
-    bolt.Add("    scale " + FormatVector(radius, radius, bolt.Dims.HeadHeight + 1.0));
-    bolt.Add("    translate -0.5*z");
-    bolt.Add("  }");
-    bolt.Add("}");
-    bolt.Add("");
+    const double radius = fastener.Dims.CoreDiameter / 2.0;
+    text.Add("#declare Hole = object {");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    text.Add("    texture {");
+    text.Add("      Thread_Tex");
+    text.Add("    }");
+    text.Add("    scale " + FormatVector(radius, radius, fastener.Dims.HeadHeight + 1.0));
+    text.Add("    translate -0.5*z");
+    text.Add("  }");
+    text.Add("}");
+    text.Add("");
 }
 
 // The hexagon of a bolt head (from EdgeSize up, above the collar) or of a nut (from 0 up):
 // a cylinder through 99 % of the corners, cut by the six flats and the chamfer cone.
-void WriteHexBody(TBoltObj& bolt)
+void WriteHexBody(TStringList& text, const TFastener& fastener)
 {
-    const bool nut = bolt.TypeLetter == 'M';
-    const double corner = bolt.CornerRadius;
-    const TFastenerRecord& dims = bolt.Dims;
-    bolt.Add("#declare Head0 = intersection {");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    const bool nut = fastener.Type == TFastenerType::Nut;
+    const double corner = fastener.Derived.CornerRadius;
+    const TFastenerRecord& dims = fastener.Dims;
+    text.Add("#declare Head0 = intersection {");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
     if (nut) {
-        bolt.Add("    scale " + FormatVector(corner, corner, dims.HeadHeight));
+        text.Add("    scale " + FormatVector(corner, corner, dims.HeadHeight));
     } else {
-        bolt.Add("    scale " + FormatVector(corner, corner,
+        text.Add("    scale " + FormatVector(corner, corner,
                                              static_cast<double>(dims.HeadHeight) - dims.EdgeSize));
-        bolt.Add("    translate " + FormatNumber(dims.EdgeSize) + "*z");
+        text.Add("    translate " + FormatNumber(dims.EdgeSize) + "*z");
     }
-    bolt.Add("  }");
+    text.Add("  }");
     for (int i : {3, 2, 1, 0, -1, -2})
-        bolt.WriteHexFlat(i);
-    bolt.Add("  object { HeadCone }");
+        WriteHexFlat(text, fastener, i);
+    text.Add("  object { HeadCone }");
     if (nut) {
         // The cone turned about the nut's mid-height chamfers the bottom face as well.
-        bolt.Add("  object {");
-        bolt.Add("    HeadCone");
-        bolt.Add("    rotate <180.0, 0.0, 180.0>");
-        bolt.Add("    translate " + FormatVector(0, 0, dims.HeadHeight));
-        bolt.Add("  }");
+        text.Add("  object {");
+        text.Add("    HeadCone");
+        text.Add("    rotate <180.0, 0.0, 180.0>");
+        text.Add("    translate " + FormatVector(0, 0, dims.HeadHeight));
+        text.Add("  }");
     }
-    bolt.Add("}");
-    bolt.Add("");
+    text.Add("}");
+    text.Add("");
 }
 
 // A round head whose top edge is rounded by a torus, and the hexagon socket cut into it.
-void WriteSocketHeadBlocks(TBoltObj& bolt)
+void WriteSocketHeadBlocks(TStringList& text, const TFastener& fastener)
 {
-    const TFastenerRecord& dims = bolt.Dims;
+    const TFastenerRecord& dims = fastener.Dims;
     const double radius = dims.HeadDiameter / 2.0;
     const double rimHeight = static_cast<double>(dims.HeadHeight) - dims.ExtraSize;
-    const double corner = bolt.CornerRadius;
-    bolt.Add("#declare HeadOut = union {");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 1>, <0, 0, 0>, 1");
-    bolt.Add("    scale " + FormatVector(radius, radius, rimHeight));
-    bolt.Add("  }");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 1>, <0, 0, 0>, 1");
-    bolt.Add("    scale " +
+    const double corner = fastener.Derived.CornerRadius;
+    text.Add("#declare HeadOut = union {");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    text.Add("    scale " + FormatVector(radius, radius, rimHeight));
+    text.Add("  }");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    text.Add("    scale " +
              FormatVector(radius - dims.ExtraSize, radius - dims.ExtraSize, dims.ExtraSize));
-    bolt.Add("    translate " + FormatNumber(rimHeight) + "*z");
-    bolt.Add("  }");
-    bolt.Add("  torus {" + FormatNumber(bolt.RimRadius) + ", " + FormatNumber(dims.ExtraSize));
-    bolt.Add("    rotate x*90");
-    bolt.Add("    translate " + FormatNumber(rimHeight) + "*z");
-    bolt.Add("  }");
-    bolt.Add("}");
+    text.Add("    translate " + FormatNumber(rimHeight) + "*z");
+    text.Add("  }");
+    text.Add("  torus {" + FormatNumber(fastener.Derived.RimRadius) + ", " +
+             FormatNumber(dims.ExtraSize));
+    text.Add("    rotate x*90");
+    text.Add("    translate " + FormatNumber(rimHeight) + "*z");
+    text.Add("  }");
+    text.Add("}");
     // The socket reaches from 0.455 to 1.005 times the diameter, past the top face.
-    bolt.Add("#declare HeadIn = intersection {");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 1>, <0, 0, 0>, 1");
-    bolt.Add("    scale " + FormatVector(corner, corner, 0.55 * dims.Diameter));
-    bolt.Add("    translate " + FormatNumber(0.455 * dims.Diameter) + "*z");
-    bolt.Add("  }");
+    text.Add("#declare HeadIn = intersection {");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    text.Add("    scale " + FormatVector(corner, corner, 0.55 * dims.Diameter));
+    text.Add("    translate " + FormatNumber(0.455 * dims.Diameter) + "*z");
+    text.Add("  }");
     for (int i : {3, 2, 1, 0, -1, -2})
-        bolt.WriteHexFlat(i);
-    bolt.Add("}");
-    bolt.Add("#declare Head0 = difference {");
-    bolt.Add("  object { HeadOut}");
-    bolt.Add("  object { HeadIn }");
-    bolt.Add("}");
-    bolt.Add("");
+        WriteHexFlat(text, fastener, i);
+    text.Add("}");
+    text.Add("#declare Head0 = difference {");
+    text.Add("  object { HeadOut}");
+    text.Add("  object { HeadIn }");
+    text.Add("}");
+    text.Add("");
 }
 
 // A cone frustum leaning in by 4 degrees, a core cylinder up to the top face and a torus that
 // meets the cone's side tangentially and touches the top face; the box cuts the slot.
-void WriteSlottedHeadBlocks(TBoltObj& bolt)
+void WriteSlottedHeadBlocks(TStringList& text, const TFastener& fastener)
 {
-    const TFastenerRecord& dims = bolt.Dims;
-    const double sine = std::sin(DrawInAngle);
+    const TFastenerRecord& dims = fastener.Dims;
+    const double sine = std::sin(kSlottedHeadLean);
     const double coneHeight = dims.HeadHeight - dims.ExtraSize * (1.0 - sine);
-    const double coneTopDiameter =
-        dims.HeadDiameter - 2.0 * coneHeight * TBoltObj::SafeTan(DrawInAngle);
-    const double rimCentreRadius = coneTopDiameter / 2.0 - dims.ExtraSize * std::cos(DrawInAngle);
-    bolt.Add("#declare Head0 = union {");
-    bolt.Add("  cone {");
-    bolt.Add("    <0, 0, 0>, " + FormatNumber(dims.HeadDiameter / 2.0) + ", <0, 0, " +
+    const double coneTopDiameter = dims.HeadDiameter - 2.0 * coneHeight * SafeTan(kSlottedHeadLean);
+    const double rimCentreRadius =
+        coneTopDiameter / 2.0 - dims.ExtraSize * std::cos(kSlottedHeadLean);
+    text.Add("#declare Head0 = union {");
+    text.Add("  cone {");
+    text.Add("    <0, 0, 0>, " + FormatNumber(dims.HeadDiameter / 2.0) + ", <0, 0, " +
              FormatNumber(coneHeight) + ">, " + FormatNumber(coneTopDiameter / 2.0));
-    bolt.Add("  }");
-    bolt.Add("  cylinder {");
-    bolt.Add("    <0, 0, 0>, <0, 0, " + FormatNumber(dims.HeadHeight) + ">, " +
+    text.Add("  }");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 0>, <0, 0, " + FormatNumber(dims.HeadHeight) + ">, " +
              FormatNumber(rimCentreRadius));
-    bolt.Add("  }");
-    bolt.Add("  torus { " + FormatNumber(rimCentreRadius) + ", " + FormatNumber(dims.ExtraSize));
-    bolt.Add("    rotate x*90");
-    bolt.Add("    translate z*" + FormatNumber(coneHeight - dims.ExtraSize * sine) + " }");
-    bolt.Add("}");
-    bolt.Add("");
+    text.Add("  }");
+    text.Add("  torus { " + FormatNumber(rimCentreRadius) + ", " + FormatNumber(dims.ExtraSize));
+    text.Add("    rotate x*90");
+    text.Add("    translate z*" + FormatNumber(coneHeight - dims.ExtraSize * sine) + " }");
+    text.Add("}");
+    text.Add("");
     // The slot reaches 0.01 of the head diameter past the rim on both sides, 0.01 above the top.
-    bolt.Add("#declare Head = difference {");
-    bolt.Add("  object {Head0}");
-    bolt.Add("  box {");
-    bolt.Add("  " +
+    text.Add("#declare Head = difference {");
+    text.Add("  object {Head0}");
+    text.Add("  box {");
+    text.Add("  " +
              FormatVector(-0.51 * dims.HeadDiameter, -0.5 * dims.KeyWidth,
                           static_cast<double>(dims.HeadHeight) - dims.EdgeSize) +
              ",");
-    bolt.Add("  " +
+    text.Add("  " +
              FormatVector(0.51 * dims.HeadDiameter, 0.5 * dims.KeyWidth, dims.HeadHeight + 0.01));
-    bolt.Add("  }");
-    bolt.Add("}");
-    bolt.Add("");
+    text.Add("  }");
+    text.Add("}");
+    text.Add("");
 }
 
-void WriteHeadEnding(TBoltObj& bolt)
+void WriteHeadEnding(TStringList& text, const TFastener& fastener)
 {
-    if (bolt.TypeLetter == 'B') {
-        bolt.Add("#declare Head = union {");
-        bolt.Add("  object { Head0 }");
-        bolt.Add("}");
-    } else if (bolt.TypeLetter == 'M' || bolt.TypeLetter == 'I') {
-        bolt.Add("#declare Head = difference {");
-        bolt.Add("  object { Head0}");
-        bolt.Add("}");
+    if (fastener.Type == TFastenerType::HexBolt) {
+        text.Add("#declare Head = union {");
+        text.Add("  object { Head0 }");
+        text.Add("}");
+    } else if (fastener.Type == TFastenerType::Nut || fastener.Type == TFastenerType::SocketBolt) {
+        text.Add("#declare Head = difference {");
+        text.Add("  object { Head0}");
+        text.Add("}");
     }
-    bolt.Add("");
+    text.Add("");
 }
 
 // sin and cos of i * 60 degrees, exact for the six flats so that X is exactly 0 at 0 and 180.
@@ -197,42 +198,45 @@ TFlatDirection FlatDirection(int i)
 
 } // namespace
 
-void TBoltObj::WriteHeads()
+void WriteHeads(TStringList& text, const TFastener& fastener)
 {
-    switch (TypeLetter) {
-    case 'S':
-        WriteSlottedHeadBlocks(*this);
+    switch (fastener.Type) {
+    case TFastenerType::SlottedBolt:
+        WriteSlottedHeadBlocks(text, fastener);
         break;
-    case 'B':
-        WriteHeadCone(*this);
-        WriteHexBody(*this);
+    case TFastenerType::HexBolt:
+        WriteHeadCone(text, fastener);
+        WriteHexBody(text, fastener);
         break;
-    case 'M':
-        WriteHeadCone(*this);
-        WriteNutHole(*this);
-        WriteHexBody(*this);
+    case TFastenerType::Nut:
+        WriteHeadCone(text, fastener);
+        WriteNutHole(text, fastener);
+        WriteHexBody(text, fastener);
         break;
-    case 'I':
-        WriteSocketHeadBlocks(*this);
+    case TFastenerType::SocketBolt:
+        WriteSocketHeadBlocks(text, fastener);
         break;
-    default:
+    case TFastenerType::Washer:
         break;
     }
-    WriteHeadEnding(*this);
+    WriteHeadEnding(text, fastener);
 }
 
 // The half-space below z = 0, turned upright and moved out to KeyWidth / 2 from the axis: the
 // side of flat i with outward normal (-sin, cos, 0) at i * 60 degrees.
-void TBoltObj::WriteHexFlat(int i)
+void WriteHexFlat(TStringList& text, const TFastener& fastener, int i)
 {
-    const double half = Dims.KeyWidth / 2.0;
+    const double half = fastener.Dims.KeyWidth / 2.0;
     const TFlatDirection direction = FlatDirection(i);
-    Add("  plane {");
-    Add("    z,0");
-    Add("    scale " +
-        FormatVector(Dims.Diameter / 2.0, (static_cast<double>(Dims.HeadHeight) + 1.0) / 2.0, 1));
-    Add("    rotate <-90.0, 0.0, " + std::to_string(i * 60) + ".0>");
-    Add("    translate " +
-        FormatVector(-half * direction.Sine, half * direction.Cosine, Dims.HeadHeight / 2.0));
-    Add("  }");
+    text.Add("  plane {");
+    text.Add("    z,0");
+    text.Add("    scale " +
+             FormatVector(fastener.Dims.Diameter / 2.0,
+                          (static_cast<double>(fastener.Dims.HeadHeight) + 1.0) / 2.0, 1));
+    text.Add("    rotate <-90.0, 0.0, " + std::to_string(i * 60) + ".0>");
+    text.Add("    translate " + FormatVector(-half * direction.Sine, half * direction.Cosine,
+                                             fastener.Dims.HeadHeight / 2.0));
+    text.Add("  }");
 }
+
+} // namespace scene

@@ -1,40 +1,43 @@
 // WriteShaft: a bolt's threaded cylinder, tip chamfer and, for the hexagon bolt, the collar.
-#include "model/bolt_obj.h"
-#include "scene/number_format.h"
-#include "scene/thread_values.h"
+#include "base/number_format.h"
+#include "scene/scene_writer.h"
 
-void TBoltObj::WriteShaft()
+namespace scene {
+
+void WriteShaft(TStringList& text, const TFastener& fastener)
 {
-    const double radius = Dims.Diameter / 2.0;
-    const double tip = TipHeight(Dims);
-    const double length = Dims.Length;
+    const double radius = fastener.Dims.Diameter / 2.0;
+    const double tip = TipHeight(fastener.Dims);
+    const double length = fastener.Dims.Length;
 
     // Built with the tip at z = 0 and moved down by the length as a whole; the thread texture
     // sits inside the cylinder block so that it is stretched together with the cylinder.
-    Add("#declare Shaft = union {");
-    Add("  cylinder {");
-    Add("    <0, 0, 1>, <0, 0, 0>, 1");
-    Add("    texture {");
-    Add("      Thread_Tex");
-    Add("    }");
-    Add("    scale " + FormatVector(radius, radius, length - tip));
-    Add("    translate " + FormatNumber(tip) + "*z");
-    Add("  }");
-    Add("  cone {");
-    Add("    <0, 0, 0>, " + FormatNumber(Dims.CoreDiameter / 2.0) + ", <0, 0, 1>, " +
-        FormatNumber(radius));
-    Add("    scale " + FormatVector(1, 1, tip));
-    Add("  }");
-    if (TypeLetter == 'B') {
+    text.Add("#declare Shaft = union {");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+    text.Add("    texture {");
+    text.Add("      Thread_Tex");
+    text.Add("    }");
+    text.Add("    scale " + FormatVector(radius, radius, length - tip));
+    text.Add("    translate " + FormatNumber(tip) + "*z");
+    text.Add("  }");
+    text.Add("  cone {");
+    text.Add("    <0, 0, 0>, " + FormatNumber(fastener.Dims.CoreDiameter / 2.0) + ", <0, 0, 1>, " +
+             FormatNumber(radius));
+    text.Add("    scale " + FormatVector(1, 1, tip));
+    text.Add("  }");
+    if (fastener.Type == TFastenerType::HexBolt) {
         // The collar overlaps the hexagon, which starts at EdgeSize, by 0.005.
-        const double collar = Dims.KeyWidth / 2.0;
-        Add("  cylinder {");
-        Add("    <0, 0, 1>, <0, 0, 0>, 1");
-        Add("    scale " + FormatVector(collar, collar, Dims.EdgeSize + 0.005));
-        Add("    translate " + FormatNumber(length) + "*z");
-        Add("  }");
+        const double collar = fastener.Dims.KeyWidth / 2.0;
+        text.Add("  cylinder {");
+        text.Add("    <0, 0, 1>, <0, 0, 0>, 1");
+        text.Add("    scale " + FormatVector(collar, collar, fastener.Dims.EdgeSize + 0.005));
+        text.Add("    translate " + FormatNumber(length) + "*z");
+        text.Add("  }");
     }
-    Add("  translate -" + FormatNumber(length) + "*z");
-    Add("}");
-    Add("");
+    text.Add("  translate -" + FormatNumber(length) + "*z");
+    text.Add("}");
+    text.Add("");
 }
+
+} // namespace scene

@@ -1,21 +1,25 @@
 // WriteWasher: the washer's disc and the hole that the composite cuts out of it.
-#include "model/bolt_obj.h"
-#include "scene/number_format.h"
+#include "base/number_format.h"
+#include "scene/scene_writer.h"
 
-void TBoltObj::WriteWasher()
+namespace scene {
+
+void WriteWasher(TStringList& text, const TFastener& fastener)
 {
-    if (TypeLetter != 'W')
+    if (fastener.Type != TFastenerType::Washer)
         return;
     // The hole reaches past both faces so that the difference cuts cleanly through them.
-    Add("#declare Head = ");
-    Add("  cylinder {");
-    Add("    <0, 0, 0>, <0, 0, " + FormatNumber(Dims.HeadHeight) + ">, " +
-        FormatNumber(Dims.HeadDiameter / 2.0));
-    Add("}");
-    Add("#declare Hole = ");
-    Add("  cylinder {");
-    Add("    <0, 0, -0.0001>, <0, 0, " + FormatNumber(Dims.HeadHeight + 0.0002) + ">, " +
-        FormatNumber(Dims.Diameter / 2.0));
-    Add("}");
-    Add("");
+    text.Add("#declare Head = ");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, 0>, <0, 0, " + FormatNumber(fastener.Dims.HeadHeight) + ">, " +
+             FormatNumber(fastener.Dims.HeadDiameter / 2.0));
+    text.Add("}");
+    text.Add("#declare Hole = ");
+    text.Add("  cylinder {");
+    text.Add("    <0, 0, -0.0001>, <0, 0, " + FormatNumber(fastener.Dims.HeadHeight + 0.0002) +
+             ">, " + FormatNumber(fastener.Dims.Diameter / 2.0));
+    text.Add("}");
+    text.Add("");
 }
+
+} // namespace scene

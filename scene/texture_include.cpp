@@ -1,16 +1,14 @@
-// WriteTextureInclude: the texture include file Name.INC, made from the template TEX_.INC.
-#include "model/bolt_obj.h"
-#include "platform/platform.h"
-#include "scene/number_format.h"
-#include "scene/thread_values.h"
+// TextureIncludeLines: the texture include file, made from the template's lines.
+#include "base/number_format.h"
+#include "scene/scene_writer.h"
 
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
-namespace {
+namespace scene {
 
-const char* const MissingMessage = "Texture include file is missing...";
+namespace {
 
 // The template's lines 1 to 27 serve threaded fasteners only; its lines 13 and 14 set the
 // thread texture's scale and rotation.
@@ -24,9 +22,9 @@ struct TThreadFit {
 
 // The thread texture sits inside the scaled cylinder and is stretched with it, so the pitch is
 // divided by the height the threaded body is scaled to. The tilt is half the lead angle.
-TThreadFit ThreadFit(const TFastenerRecord& dims, char typeLetter)
+TThreadFit ThreadFit(const TFastenerRecord& dims, TFastenerType type)
 {
-    const bool nut = typeLetter == 'M';
+    const bool nut = type == TFastenerType::Nut;
     const double height =
         nut ? static_cast<double>(dims.HeadHeight) : dims.Length - TipHeight(dims);
     const double diameter = nut ? dims.CoreDiameter : dims.Diameter;
@@ -40,38 +38,24 @@ TThreadFit ThreadFit(const TFastenerRecord& dims, char typeLetter)
 
 } // namespace
 
-std::vector<std::string> TBoltObj::TextureIncludeLines(std::vector<std::string> templateLines) const
+std::vector<std::string> TextureIncludeLines(const TFastener& fastener,
+                                             std::vector<std::string> templateLines)
 {
     std::vector<std::string> lines = std::move(templateLines);
-    lines.insert(lines.begin(), "// Include texture file for " + Name + ".POV");
-    if (TypeLetter == 'W') {
+    lines.insert(lines.begin(), "// Include texture file for " + fastener.Name + ".POV");
+    if (fastener.Type == TFastenerType::Washer) {
         // A washer has no thread: the comment line, then the template from its line 28 on.
         if (lines.size() < ThreadPartLines + 1)
-            throw std::runtime_error(MissingMessage);
+            throw std::runtime_error(kTemplateMissing);
         lines.erase(lines.begin() + 1, lines.begin() + 1 + ThreadPartLines);
         return lines;
     }
     if (lines.size() < ScaleLineIndex + 2)
-        throw std::runtime_error(MissingMessage);
-    const TThreadFit fit = ThreadFit(Dims, TypeLetter);
+        throw std::runtime_error(kTemplateMissing);
+    const TThreadFit fit = ThreadFit(fastener.Dims, fastener.Type);
     lines[ScaleLineIndex] = "     scale     " + FormatVector(1, 1, fit.Scale);
     lines[ScaleLineIndex + 1] = "     rotate    " + FormatVector(fit.Tilt, fit.Tilt, 0);
     return lines;
 }
 
-void TBoltObj::WriteTextureInclude()
-{
-    // Whatever fails here, the user learns only that the include file could not be made; the
-    // scene file saved before stays.
-    try {
-        // Without a known program directory the bare name would find a TEX_.INC in the
-        // current directory, which is not the program's template.
-        if (!ProgramDirectory.starts_with('/'))
-            throw std::runtime_error(MissingMessage);
-        std::vector<std::string> lines =
-            TextureIncludeLines(platform::ReadLinesFile(ProgramDirectory + "TEX_.INC"));
-        platform::WriteLinesFile(Name + ".INC", lines);
-    } catch (const std::exception&) {
-        throw std::runtime_error(MissingMessage);
-    }
-}
+} // namespace scene

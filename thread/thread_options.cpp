@@ -1,7 +1,7 @@
 // Parsing the thread choices and resolving them into the thread of one fastener.
 #include "thread/thread_options.h"
 
-#include "model/fixed_decimal.h"
+#include "base/fixed_decimal.h"
 
 #include <charconv>
 #include <cmath>

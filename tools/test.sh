@@ -8,18 +8,28 @@ jobs=$(nproc)
 
 bash tools/setup.sh
 
-run_suite() { # name, extra cmake arguments...
-  local name=$1; shift
+# A test that finds POV-Ray, the de_DE locale or a display missing fails instead of skipping.
+export TORVEX_REQUIRE_ALL=1
+
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+run_suite() { # the preset: the same build folder and settings as cmake --preset uses
+  local name=$1
   echo "== $name build"
-  cmake -S "$top" -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVEX_WERROR=ON "$@" >/dev/null
-  cmake --build "build/$name" -j "$jobs"
+  cmake --preset "$name" >/dev/null
+  cmake --build --preset "$name" -j "$jobs"
   echo "== $name tests"
-  ctest --test-dir "build/$name" -j "$jobs" --output-on-failure --timeout 600
+  ctest --preset "$name" -j "$jobs" --timeout 600 | tee "build/$name/ctest.log"
+  if grep -q 'Skipped' "build/$name/ctest.log"; then
+    echo "test.sh: tests were skipped (see above)" >&2
+    exit 1
+  fi
 }
 
 run_suite test
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite asan -DTORVEX_SANITIZE=ON -DTORVEX_BUILD_BENCH=OFF
+  run_suite asan
 
 if [ -x tools/fuzz.sh ]; then
   echo "== fuzzers"

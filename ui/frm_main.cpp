@@ -1,8 +1,8 @@
 // The main window's controls, its size and type rules, and the Start, Setup and End buttons.
 #include "ui/frm_main.h"
 
-#include "model/settings_entries.h"
 #include "model/version.h"
+#include "run/settings_entries.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/frm_setup.h"
@@ -156,7 +156,7 @@ void TFrmMain::ShowLengths()
     ComboBox1->clear();
     for (const std::string& length : LengthList.Lines())
         ComboBox1->addItem(QString::fromStdString(length));
-    ComboBox1->setCurrentIndex(4);
+    ComboBox1->setCurrentIndex(static_cast<int>(kDefaultLengthIndex));
 }
 
 void TFrmMain::ShowLengthBox(bool visible)
@@ -172,8 +172,9 @@ void TFrmMain::RadioGroup1Click()
         RadioGroup1->SetItemIndex(0); // runs this handler for M6 before going on
     if (RadioGroup2->ItemIndex() == kTypeNut)
         return;
-    const int sizeNumber = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).mid(1).toInt();
-    TBoltObj::FillLengths(LengthList, sizeNumber);
+    const TLengthWindow* size =
+        FindSizeWindow(RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString());
+    TBoltObj::FillLengths(LengthList, size != nullptr ? size->SizeNumber : 0);
     ShowLengths();
 }
 
@@ -204,7 +205,7 @@ void TFrmMain::BtnStartClick()
     request.SizeText = RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString();
     request.TypeIndex = RadioGroup2->ItemIndex();
     request.LengthText = ComboBox1->currentText().toStdString();
-    request.OutputKind = FrmSetup->RadioGroup3->ItemIndex();
+    request.OutputKind = static_cast<TOutputKind>(FrmSetup->RadioGroup3->ItemIndex());
     request.TranslateChoice = FrmSetup->RadioGroup1->ItemIndex();
     request.ProgramDirectory = programDirectory_;
     request.SettingsPath = settingsPath_;

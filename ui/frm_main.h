@@ -1,9 +1,9 @@
 // TFrmMain: the main window, where size, type and length are chosen and a generation started.
 #pragma once
 
-#include "model/bolt_obj.h"
-#include "model/generation_run.h"
-#include "model/string_list.h"
+#include "base/string_list.h"
+#include "run/bolt_obj.h"
+#include "run/generation_run.h"
 
 #include <QWidget>
 #include <array>

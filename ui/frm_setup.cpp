@@ -1,9 +1,9 @@
 // The setup dialog's controls, its reading and writing of TORVEX.INI, and the folder picking.
 #include "ui/frm_setup.h"
 
-#include "model/stored_settings.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
+#include "run/stored_settings.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/radio_group.h"
@@ -71,8 +71,11 @@ void TFrmSetup::CreateControls()
     RadioGroup3->SetItemIndex(0);
     connect(RadioGroup3, &TRadioGroup::Click, this, &TFrmSetup::RadioGroup3Click);
 
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Translate"),
-                                  {"Lightwave", "3DStudio", "UDO", "none"}, this);
+    QStringList translateLabels;
+    for (const TTranslateTarget& target : kTranslateTargets)
+        translateLabels << QString::fromUtf8(target.Label.data(),
+                                             static_cast<qsizetype>(target.Label.size()));
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Translate"), translateLabels, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(224, 16, 161, 105);
     RadioGroup1->SetItemIndex(0);
@@ -120,7 +123,7 @@ void TFrmSetup::FormCreate()
         Edit1->setText(QString::fromStdString(settings::ReadEntry(ini, settings::Pov2MdlPath)));
         Edit2->setText(QString::fromStdString(settings::ReadEntry(ini, settings::ThreeDto3DPath)));
         // Choosing RAW runs RadioGroup3Click, which enables the "Translate" group.
-        RadioGroup3->SetItemIndex(settings::StoredOutputKind(ini));
+        RadioGroup3->SetItemIndex(static_cast<int>(settings::StoredOutputKind(ini)));
         RadioGroup1->SetItemIndex(settings::StoredTranslateChoice(ini));
     });
 }
@@ -161,7 +164,8 @@ void TFrmSetup::WriteSettings()
     platform::TIniFile ini(settingsPath_);
     WriteEntry(ini, Pov2MdlPath, Edit1->text().toStdString());
     WriteEntry(ini, ThreeDto3DPath, Edit2->text().toStdString());
-    WriteEntry(ini, OutputType, OutputKindText(RadioGroup3->ItemIndex()));
+    WriteEntry(ini, OutputType,
+               std::string(StoredText(static_cast<TOutputKind>(RadioGroup3->ItemIndex()))));
     WriteEntry(ini, TranslateTarget, TranslateChoiceText(RadioGroup1->ItemIndex()));
 }
 

@@ -1,7 +1,8 @@
 // torvex-cli as a real process: what it writes, prints and starts, and how it fails.
 #include "cli_process.h"
-#include "fake_batch_file.h"
 #include "platform/settings_file.h"
+#include "support/fake_batch_file.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -103,6 +104,21 @@ TEST_F(Cli, WrongArgumentsAreAUsageError)
              Case{{"M10B", "--translate"}, "--translate needs"},
              Case{{"--bogus", "M10B"}, "unknown option '--bogus'"},
              Case{{"M10B", "20", "30"}, "too many arguments: '30'"},
+             Case{{"--format", "dxf", "M10B"},
+                  "--format takes pov, raw, stl, 3mf, obj, glb or mesh2"},
+             Case{{"--format", "stl", "--raw", "M10B"}, "exclude each other"},
+             Case{{"--format", "stl", "--segments", "5", "M10B"}, "from 6 to 720, not '5'"},
+             Case{{"--format", "stl", "--segments", "721", "M10B"}, "from 6 to 720"},
+             Case{{"--format", "stl", "--segments", "6x", "M10B"}, "not '6x'"},
+             Case{{"--thread", "iso", "M10B"}, "are for the solid formats"},
+             Case{{"--format", "stl", "--tolerance", "6g", "M10B"}, "go with --thread iso"},
+             Case{{"--format", "stl", "--thread", "fine", "M10B"}, "plain or iso"},
+             Case{{"--format", "stl", "--thread", "iso", "--tolerance", "6H", "M10B"}, "6H"},
+             Case{{"--format", "stl", "--thread", "iso", "--pitch", "fine", "M6B"},
+                  "M6 has no fine pitch"},
+             Case{{"--format", "stl", "--thread", "iso", "--clearance", "2", "M10B"}, "clearance"},
+             Case{{"--catalogue", "lib", "M10B"}, "no name"},
+             Case{{"--dry-run", "M10B"}, "--dry-run goes with --catalogue"},
          }) {
         TCliResult result = Run(c.Arguments);
         std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
@@ -131,7 +147,7 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
 {
     locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (german == static_cast<locale_t>(0))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed (tools/setup.sh makes it)");
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
     EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
@@ -177,11 +193,50 @@ TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
 }
 
+TEST_F(Cli, WritesASolidInEveryFormatIntoTheOutputDirectory)
+{
+    const std::string out = MadeDirectory(Root.File("out/"));
+    for (const char* format : {"stl", "3mf", "obj", "glb", "mesh2"}) {
+        TCliResult result =
+            Run({"--format", format, "--output-dir", out, "--report", "M8S", "7.5"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        const std::string extension = std::string(format) == "mesh2" ? "mesh2.inc" : format;
+        const TLines lines = SplitLines(result.Out, "\n");
+        ASSERT_EQ(lines.size(), 5u) << result.Out;
+        EXPECT_EQ(lines[0], "Created: M8S." + extension);
+        EXPECT_TRUE(lines[1].starts_with("Triangles: "));
+        EXPECT_TRUE(lines[2].starts_with("Volume: ") && lines[2].ends_with(" mm^3"));
+        EXPECT_TRUE(lines[3].starts_with("Mass: ") &&
+                    lines[3].ends_with(" g (steel, 7.85 g/cm^3)"));
+        EXPECT_TRUE(lines[4].ends_with(", -7.500) to (6.500, 6.500, 5.000) mm")) << lines[4];
+    }
+    EXPECT_EQ(FileNames(out),
+              (TLines{"M8S.3mf", "M8S.glb", "M8S.mesh2.inc", "M8S.obj", "M8S.stl"}));
+    EXPECT_EQ(FileNames(Work), TLines{});
+}
+
+TEST_F(Cli, ALengthWithoutASolidNamesTheShortestAndWritesNothing)
+{
+    TCliResult result = Run({"--format", "stl", "M10B", "0.5"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "M10B: no solid exists for length 0.5; the shortest is 0.7501 mm.\n");
+    EXPECT_EQ(FileNames(Work), TLines{});
+    // The old outputs keep their behaviour for such lengths.
+    EXPECT_EQ(Run({"--raw", "M10B", "0.5"}).ExitStatus, 0);
+}
+
+TEST_F(Cli, AMissingOutputDirectoryIsNamed)
+{
+    TCliResult result = Run({"--output-dir", Root.File("nowhere"), "M10B"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "Output directory " + Root.File("nowhere") + " does not exist.\n");
+}
+
 TEST_F(Cli, HelpVersionAndList)
 {
     TCliResult help = Run({"M10B", "--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov]", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: torvex-cli [--raw | --pov | --format F]", 0), 0u) << help.Out;
     EXPECT_NE(help.Out.find("Settings: " + Config + "torvex/TORVEX.INI\n"), std::string::npos);
 
     TCliResult version = Run({"--version"});

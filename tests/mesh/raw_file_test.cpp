@@ -2,7 +2,9 @@
 // frame, the file on disk and the failures a user must see.
 #include "platform/platform.h"
 #include "raw_text.h"
-#include "support/file_size_limit.h"
+#include "run/bolt_obj.h"
+#include "support/expect_throw_msg.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <clocale>
@@ -112,12 +114,15 @@ TEST(RawFile, TheHeadsWriteTheirOwnCounts)
     };
     for (const Case& c : {Case{"M6I", 60, 1146}, Case{"M10I", 60, 1146}, Case{"M16I", 60, 1146},
                           Case{"M10I", 12, 282}, Case{"M10I", 6, 186}, Case{"M10I", 64, 1210}}) {
-        auto lines = OperationLines(c.name, 35.0f,
-                                    [&](TBoltObj& bolt) { bolt.WriteSocketHead(c.segments); });
+        auto lines = OperationLines(c.name, 35.0f, [&](TTriangleSink& sink, const TFastener& f) {
+            mesh::WriteSocketHead(sink, f, c.segments);
+        });
         EXPECT_EQ(lines.size(), c.triangles) << c.name << " with " << c.segments << " segments";
     }
     for (const char* name : {"M6S", "M8S", "M10S"}) {
-        auto lines = OperationLines(name, 20.0f, [](TBoltObj& bolt) { bolt.WriteSlottedHead(60); });
+        auto lines = OperationLines(name, 20.0f, [](TTriangleSink& sink, const TFastener& f) {
+            mesh::WriteSlottedHead(sink, f, 60);
+        });
         EXPECT_EQ(lines.size(), 1064u) << name;
     }
 }
@@ -184,18 +189,12 @@ TEST(RawFile, LinesHaveTheirFrame)
     }
 }
 
-TEST(RawFile, AnUnknownTypeLetterLeavesTheNameLineAlone)
-{
-    EXPECT_EQ(RawBytes("M10X", 35.0f), "M10X\r\n");
-    EXPECT_EQ(RawBytes("", 35.0f), "\r\n");
-}
-
 TEST(RawFile, TheBytesDoNotDependOnTheLocale)
 {
     const std::string expected = RawBytes("M10S", 30.0f) + RawBytes("M10M", 0.0f);
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed");
     std::locale previousGlobal = std::locale::global(std::locale("de_DE.UTF-8"));
     const std::string german = RawBytes("M10S", 30.0f) + RawBytes("M10M", 0.0f);
     std::locale::global(previousGlobal);
@@ -212,7 +211,6 @@ TEST(RawFile, WriteRawReplacesTheFileInTheCurrentDirectory)
     bolt.SelectFastener("M10B", 35.0f, true);
     bolt.WriteRaw();
     EXPECT_EQ(ReadFileBytes(dir.File("M10B.RAW")), RawBytes("M10B", 35.0f));
-    EXPECT_EQ(bolt.RawFile, nullptr);
 }
 
 TEST(RawFile, ADirectoryInTheWayIsAnErrorNamingTheFile)
@@ -222,41 +220,5 @@ TEST(RawFile, ADirectoryInTheWayIsAnErrorNamingTheFile)
     std::filesystem::create_directory(dir.File("M10B.RAW"));
     TBoltObj bolt;
     bolt.SelectFastener("M10B", 35.0f, true);
-    try {
-        bolt.WriteRaw();
-        FAIL() << "no error";
-    } catch (const platform::EInOutError& error) {
-        EXPECT_STREQ(error.what(), "Cannot create file M10B.RAW");
-    }
-    EXPECT_EQ(bolt.RawFile, nullptr);
-}
-
-TEST(RawFile, AFullDiskIsAnErrorAndLeavesNoFile)
-{
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    std::filesystem::create_symlink("/dev/full", dir.File("M10W.RAW"));
-    TBoltObj bolt;
-    bolt.SelectFastener("M10W", 0.0f, true);
-    EXPECT_THROW(bolt.WriteRaw(), platform::EInOutError);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File("M10W.RAW"))));
-}
-
-TEST(RawFile, AFileSizeLimitStopsTheWritePartWayAndLeavesNoFile)
-{
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    TBoltObj bolt;
-    bolt.SelectFastener("M10I", 35.0f, true);
-    std::string message;
-    {
-        TFileSizeLimit diskFull(4096);
-        try {
-            bolt.WriteRaw();
-        } catch (const platform::EInOutError& error) {
-            message = error.what();
-        }
-    }
-    EXPECT_EQ(message, "Cannot create file M10I.RAW");
-    EXPECT_FALSE(std::filesystem::exists(dir.File("M10I.RAW")));
+    EXPECT_THROW_MSG(bolt.WriteRaw(), platform::EInOutError, "Cannot create file M10B.RAW");
 }

@@ -4,13 +4,16 @@
 #include <charconv>
 #include <gtest/gtest.h>
 
+TFastener Fastener(const std::string& name, float length)
+{
+    const TFastenerRecord* record = FindFastener(name);
+    EXPECT_NE(record, nullptr) << name;
+    return MakeFastener(record ? *record : DimensionTable.front(), length);
+}
+
 std::string RawBytes(const std::string& name, float length)
 {
-    TBoltObj bolt;
-    bolt.SelectFastener(name, length, true);
-    std::string bytes;
-    bolt.WriteRawTo(bytes);
-    return bytes;
+    return mesh::RawText(Fastener(name, length));
 }
 
 std::vector<std::string> RawLines(const std::string& bytes)
@@ -54,10 +57,8 @@ std::vector<float> OfferedLengths(const TFastenerRecord& record)
 {
     std::string name = record.Name;
     int sizeNumber = std::stoi(name.substr(1, name.size() - 2));
-    TStringList list;
-    TBoltObj::FillLengths(list, sizeNumber);
     std::vector<float> lengths;
-    for (const auto& text : list.Lines())
+    for (const auto& text : LengthTexts(sizeNumber))
         lengths.push_back(std::stof(text));
     return lengths;
 }

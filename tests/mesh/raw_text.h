@@ -1,7 +1,9 @@
 // Test helpers for RAW files: generating one, splitting it into lines, reading triangles back.
 #pragma once
 
-#include "model/bolt_obj.h"
+#include "mesh/mesh_writer.h"
+#include "mesh/raw_text.h"
+#include "model/fastener.h"
 
 #include <array>
 #include <string>
@@ -19,15 +21,15 @@ std::array<double, 9> TriangleNumbers(const std::string& line);
 // The lengths the length box offers for the record's size (M10 for M10B, M10M, ...).
 std::vector<float> OfferedLengths(const TFastenerRecord& record);
 
-// The triangle lines one mesh operation writes, called on a fastener selected by name.
+// The fastener of a record name at a length.
+TFastener Fastener(const std::string& name, float length);
+
+// The triangle lines one mesh operation writes for a fastener of the table.
 template <typename Operation>
 std::vector<std::string> OperationLines(const std::string& name, float length, Operation write)
 {
-    TBoltObj bolt;
-    bolt.SelectFastener(name, length, true);
     std::string bytes;
-    bolt.RawFile = &bytes;
-    write(bolt);
-    bolt.RawFile = nullptr;
+    mesh::TRawTextSink sink(bytes);
+    write(sink, Fastener(name, length));
     return RawLines(bytes);
 }

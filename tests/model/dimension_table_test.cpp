@@ -1,5 +1,5 @@
 // The dimension table's lookups and the lengths each size offers.
-#include "model/bolt_obj.h"
+#include "run/bolt_obj.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // StrToFloat: what it accepts with each separator, what it rejects, and the user's locale.
 #include "platform/number_parse.h"
-#include "scoped_environment.h"
+#include "support/require.h"
+#include "support/scoped_environment.h"
 
 #include <cfloat>
 #include <cmath>
@@ -97,7 +98,7 @@ bool LocaleInstalled(const char* name)
 TEST(StrToFloat, TakesTheSeparatorOfTheUsersLocale)
 {
     if (!LocaleInstalled("de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed (tools/setup.sh makes it)");
     TScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
     EXPECT_EQ(platform::LocaleDecimalSeparator(), ",");
     EXPECT_EQ(StrToFloat("7,5"), 7.5f);

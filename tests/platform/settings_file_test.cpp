@@ -1,8 +1,8 @@
 // TORVEX.INI: reading odd files, writes that keep everything else, failed writes, its place.
 #include "platform/platform.h"
 #include "platform/settings_file.h"
-#include "scoped_environment.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <csignal>

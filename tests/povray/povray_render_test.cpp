@@ -1,6 +1,7 @@
 // Real POV-Ray renders every fastener's scene file with its include file, with and without
 // "#version 3.0;", and must neither fail nor lose the fastener from the picture.
 #include "../scene/generate_scene.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -49,16 +50,17 @@ TCommandResult RunCommand(const std::string& command)
 
 // A camera that frames the fastener from the side and a little above, and two lights. The
 // scene's millimetres are right-handed with z up, hence the mirrored right vector.
-std::string WrapperScene(const TFastenerRecord& dims, char typeLetter, bool version30)
+std::string WrapperScene(const TFastener& fastener, bool version30)
 {
-    const bool bolt = typeLetter == 'B' || typeLetter == 'I' || typeLetter == 'S';
+    const TFastenerRecord& dims = fastener.Dims;
+    const bool bolt = HasShaft(fastener.Type);
     const double bottom = bolt ? -dims.Length : 0.0;
     const double top = dims.HeadHeight;
     const double radius =
         std::max({dims.HeadDiameter / 2.0, dims.KeyWidth / std::sqrt(3.0), dims.Diameter / 2.0});
     const double size = std::max(top - bottom, 2.0 * radius);
     const double middle = (top + bottom) / 2.0;
-    const double lift = typeLetter == 'W' ? 1.6 : 0.7;
+    const double lift = fastener.Type == TFastenerType::Washer ? 1.6 : 0.7;
     char text[1024];
     std::snprintf(text, sizeof text,
                   "%s#include \"%s.POV\"\n"
@@ -134,13 +136,17 @@ TCoverage Coverage(const TImage& image)
     return coverage;
 }
 
-// Renders the scene files in the current directory dir, plain and after "#version 3.0;".
-void RenderBothVersions(const std::string& dir, const TBoltObj& bolt)
+// Writes the fastener's scene files into dir and renders them, plain and after
+// "#version 3.0;".
+void RenderBothVersions(const std::string& dir, const TFastener& fastener)
 {
+    const TSceneFiles scene = GenerateScene(fastener);
+    WriteFileText(dir + fastener.Name + ".POV", scene.Scene);
+    WriteFileText(dir + fastener.Name + ".INC", scene.Include);
     for (bool version30 : {false, true}) {
-        const std::string stem = bolt.Name + (version30 ? "_v30" : "_plain");
+        const std::string stem = fastener.Name + (version30 ? "_v30" : "_plain");
         SCOPED_TRACE(stem);
-        WriteFileText(stem + ".pov", WrapperScene(bolt.Dims, bolt.TypeLetter, version30));
+        WriteFileText(dir + stem + ".pov", WrapperScene(fastener, version30));
         // A clean HOME keeps the user's own POV-Ray settings out of the run.
         const TCommandResult run =
             RunCommand("cd '" + dir + "' && HOME='" + dir + "' povray +I" + stem +
@@ -151,7 +157,7 @@ void RenderBothVersions(const std::string& dir, const TBoltObj& bolt)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(lower.find("error"), std::string::npos) << run.Output;
 
-        const TImage image = ReadPpm(stem + ".ppm");
+        const TImage image = ReadPpm(dir + stem + ".ppm");
         ASSERT_EQ(image.Width, 160);
         ASSERT_EQ(image.Height, 120);
         const TCoverage coverage = Coverage(image);
@@ -165,28 +171,20 @@ class PovrayRender : public testing::TestWithParam<const char*> {};
 TEST_P(PovrayRender, ParsesAndShowsTheFastener)
 {
     if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
+        TORVEX_SKIP("povray is not on PATH");
     const std::string name = GetParam();
     TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    TBoltObj bolt;
-    bolt.ProgramDirectory = SourceDir() + "data/";
-    bolt.SelectFastener(name, 0.0f, false);
-    const float length = bolt.Dims.Length;
-    GenerateScene(bolt, name, length > 0.0f ? length : 35.0f);
-    RenderBothVersions(dir.Path(), bolt);
+    const TFastenerRecord& record = *FindFastener(name);
+    RenderBothVersions(dir.Path(),
+                       MakeFastener(record, record.Length > 0.0f ? record.Length : 35.0f));
 }
 
 TEST(PovrayRenderEdge, ABoltWithoutThreadedLengthStillRenders)
 {
     if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
+        TORVEX_SKIP("povray is not on PATH");
     TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    TBoltObj bolt;
-    bolt.ProgramDirectory = SourceDir() + "data/";
-    GenerateScene(bolt, "M16B", 2.0f);
-    RenderBothVersions(dir.Path(), bolt);
+    RenderBothVersions(dir.Path(), MakeFastener(*FindFastener("M16B"), 2.0f));
 }
 
 std::vector<const char*> AllFasteners()

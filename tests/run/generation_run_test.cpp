@@ -1,12 +1,13 @@
 // RunGeneration end to end in temporary folders: files, report, settings, converter start.
-#include "fake_batch_file.h"
-#include "model/generation_run.h"
-#include "model/run_error.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
 #include "platform/process_start.h"
 #include "platform/settings_file.h"
-#include "scoped_environment.h"
+#include "run/generation_run.h"
+#include "run/run_error.h"
+#include "support/expect_throw_msg.h"
+#include "support/fake_batch_file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -58,7 +59,15 @@ protected:
     TRunRequest Request(const char* size, int type, const char* length, int kind = 0,
                         int translate = 0) const
     {
-        return TRunRequest{size, type, length, kind, translate, Program, Settings};
+        TRunRequest request;
+        request.SizeText = size;
+        request.TypeIndex = type;
+        request.LengthText = length;
+        request.OutputKind = static_cast<TOutputKind>(kind);
+        request.TranslateChoice = translate;
+        request.ProgramDirectory = Program;
+        request.SettingsPath = Settings;
+        return request;
     }
 
     void StoreConverters(const std::string& pov2mdl, const std::string& threeDto3D)
@@ -140,13 +149,9 @@ TEST_F(GenerationRun, ALengthThatIsNoNumberWritesNothing)
     for (const Case& c : {Case{0, 0, "abc"}, Case{2, 0, "abc"}, Case{3, 1, ""}, Case{4, 1, "7,5"},
                           Case{0, 0, "1e39"}}) {
         View = {};
-        try {
-            RunGeneration(Bolt, Request("M8", c.Type, c.Length, c.Kind), View);
-            ADD_FAILURE() << "no error for '" << c.Length << "'";
-        } catch (const platform::EConvertError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'" + std::string(c.Length) + "' is not a valid floating point value");
-        }
+        EXPECT_THROW_MSG(RunGeneration(Bolt, Request("M8", c.Type, c.Length, c.Kind), View),
+                         platform::EConvertError,
+                         "'" + std::string(c.Length) + "' is not a valid floating point value");
         EXPECT_EQ(FileNames(Work), TLines{}) << c.Length;
         EXPECT_EQ(View.Calls.back(), "idle") << c.Length;
         EXPECT_TRUE(View.Report.empty());
@@ -221,12 +226,8 @@ TEST_F(GenerationRun, AFailedStartComesAfterTheFilesAndTheReport)
     for (const Case& c : {Case{0, "M6B.POV", "POV created. POV2MDL-Translator not found..."},
                           Case{1, "M6B.RAW", "RAW created. 3DTO3D.EXE not found..."}}) {
         View = {};
-        try {
-            RunGeneration(Bolt, Request("M6", 0, "12", c.Kind), View);
-            ADD_FAILURE() << "no error";
-        } catch (const ERunError& error) {
-            EXPECT_EQ(std::string(error.what()), c.Message);
-        }
+        EXPECT_THROW_MSG(RunGeneration(Bolt, Request("M6", 0, "12", c.Kind), View), ERunError,
+                         c.Message);
         EXPECT_TRUE(fs::exists(Work + c.File));
         EXPECT_EQ(View.Calls,
                   (TLines{"busy", "report", "title Created: " + std::string(c.File), "idle"}));
@@ -341,3 +342,30 @@ TEST_F(GenerationRun, EveryFailureClearsTheBusyState)
 }
 
 } // namespace
+
+TEST_F(GenerationRun, WritesIntoTheChosenDirectoryAndHandsThatPathToTheConverter)
+{
+    StoreConverters(Converters, Converters);
+    WriteFakeBatchFile(Program + "trans3D.bat", Root.File("record"));
+    const std::string out = MadeDirectory(Root.File("out"));
+    TRunRequest request = Request("M10", 0, "35", 1, 2);
+    request.OutputDirectory = out;
+    const TRunResult result = RunGeneration(Bolt, request, View);
+    EXPECT_EQ(FileNames(out), (TLines{"M10B.RAW"}));
+    EXPECT_EQ(FileNames(Work), TLines{});
+    // The report names the file as it always did; the converter gets the path to it.
+    EXPECT_EQ(result.Title, "Created: M10B.RAW");
+    EXPECT_NE(result.CommandLine.find(" " + platform::PathIn(out, "M10B.RAW") + " 8"),
+              std::string::npos)
+        << result.CommandLine;
+}
+
+TEST_F(GenerationRun, AMissingOutputDirectoryIsAnErrorNamingIt)
+{
+    TRunRequest request = Request("M10", 0, "35");
+    request.OutputDirectory = Root.File("nowhere");
+    EXPECT_THROW_MSG(RunGeneration(Bolt, request, View), ERunError,
+                     "Output directory " + Root.File("nowhere") + " does not exist");
+    EXPECT_EQ(FileNames(Work), TLines{});
+    EXPECT_EQ(View.Calls.back(), "idle");
+}

@@ -1,22 +1,34 @@
-// Test helper: one scene generation as the Start command runs it, in the current directory.
+// Test helper: one scene output made in memory, as a run makes it: header with the version
+// line, the scene, and the include file from the template in data/.
 #pragma once
 
-#include "model/bolt_obj.h"
+#include "formats/output_format.h"
+#include "model/fastener.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
 
 #include <string>
 #include <vector>
 
 inline const std::string FixedDate = "24.05.1996";
 
-// Empties the scene text, selects the fastener, writes the header with the version line and
-// generates Name.POV and Name.INC; returns the scene text.
-inline std::vector<std::string> GenerateScene(TBoltObj& bolt, const std::string& name, float length)
+struct TSceneFiles {
+    std::vector<std::string> Lines; // the scene text the main window shows
+    std::string Scene;              // the bytes of Name.POV
+    std::string Include;            // the bytes of Name.INC
+};
+
+inline TSceneFiles GenerateScene(const TFastener& fastener)
 {
-    bolt.Today = [] { return FixedDate; };
-    bolt.Clear();
-    bolt.SelectFastener(name, length, false);
-    bolt.WriteHeader();
-    bolt.Insert(2, "//  Torvex V1.5");
-    bolt.Generate();
-    return bolt.Lines();
+    TOutputContext context;
+    context.Date = FixedDate;
+    context.TemplateLines = platform::ReadLinesFile(SourceDir() + "data/TEX_.INC");
+    TOutput output = FindOutputFormat("pov")->Make(fastener, context);
+    return {output.Text, output.Files.at(0).Bytes, output.Files.at(1).Bytes};
+}
+
+// A fastener of the table at a length.
+inline TSceneFiles GenerateScene(const std::string& name, float length)
+{
+    return GenerateScene(MakeFastener(*FindFastener(name), length));
 }

@@ -1,5 +1,6 @@
 // The declarations of shafts, heads, nuts and washers: their numbers and their exact spacing.
 #include "generate_scene.h"
+#include "run/bolt_obj.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +84,8 @@ TEST(SceneParts, LinesCarryTheFastenersNumbers)
         {"M16B", 2, 89, "  translate -2.0000*z"},
         {"M16B", 1, 77, "    scale < 8.0000, 8.0000, -1.0000 >"},
     };
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
     for (const Case& c : cases) {
-        TBoltObj bolt;
-        const std::vector<std::string> lines = GenerateScene(bolt, c.name, c.length);
+        const std::vector<std::string> lines = GenerateScene(c.name, c.length).Lines;
         ASSERT_GE(lines.size(), c.line) << c.name;
         EXPECT_EQ(lines[c.line - 1], c.text) << c.name << " line " << c.line;
     }
@@ -110,13 +108,4 @@ TEST(SceneParts, WriteShaftAndWriteWasherKeepToTheirTypes)
         bolt.WriteWasher();
         EXPECT_EQ(bolt.Count(), c.washerLines) << c.name;
     }
-}
-
-TEST(SceneParts, HeadsOfAnUnknownTypeAreOneEmptyLine)
-{
-    TBoltObj bolt;
-    bolt.SelectFastener("M10X", 35.0f, false);
-    bolt.WriteHeads();
-    ASSERT_EQ(bolt.Count(), 1u);
-    EXPECT_EQ(bolt[0], "");
 }

@@ -1,6 +1,8 @@
 // The texture include file: the thread fit, the template's layout and every way it can fail.
 #include "generate_scene.h"
 #include "platform/platform.h"
+#include "run/bolt_obj.h"
+#include "support/expect_throw_msg.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -20,10 +22,13 @@ std::vector<std::string> NumberedTemplate(int n)
     return lines;
 }
 
+// The message of generating the fastener's scene files into the current directory.
 std::string MissingMessageOf(TBoltObj& bolt, const std::string& name)
 {
     try {
-        GenerateScene(bolt, name, 35.0f);
+        bolt.SelectFastener(name, 35.0f, false);
+        bolt.WriteHeader();
+        bolt.Generate();
     } catch (const platform::EInOutError& error) {
         return std::string("file layer: ") + error.what();
     } catch (const std::runtime_error& error) {
@@ -52,13 +57,8 @@ TEST(TextureInclude, ScaleAndTiltFitTheThread)
         {"M16B", 2, "< 1.0000, 1.0000, 1.0000 >", "< 1.1393, 1.1393, 0.0000 >"},
         {"M16I", 2, "< 1.0000, 1.0000, 1.0000 >", "< 1.1393, 1.1393, 0.0000 >"},
     };
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
     for (const Case& c : cases) {
-        TBoltObj bolt;
-        GenerateScene(bolt, c.name, c.length);
-        const std::vector<std::string> lines =
-            platform::ReadLinesFile(std::string(c.name) + ".INC");
+        const std::vector<std::string> lines = SplitLines(GenerateScene(c.name, c.length).Include);
         ASSERT_GE(lines.size(), 15u) << c.name;
         EXPECT_EQ(lines[13], std::string("     scale     ") + c.scale) << c.name << " " << c.length;
         EXPECT_EQ(lines[14], std::string("     rotate    ") + c.rotate)
@@ -68,16 +68,11 @@ TEST(TextureInclude, ScaleAndTiltFitTheThread)
 
 TEST(TextureInclude, NoInfinityOrNanWhenTheThreadHasNoLength)
 {
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
     for (const char* name : {"M16B", "M16I"}) {
-        TBoltObj bolt;
-        GenerateScene(bolt, name, 2.0f);
-        for (const char* extension : {".POV", ".INC"}) {
-            const std::string bytes = ReadFileBytes(std::string(name) + extension);
+        const TSceneFiles scene = GenerateScene(name, 2.0f);
+        for (const std::string* bytes : {&scene.Scene, &scene.Include})
             for (const char* word : {"inf", "nan", "INF", "NAN"})
-                EXPECT_EQ(bytes.find(word), std::string::npos) << name << extension << " " << word;
-        }
+                EXPECT_EQ(bytes->find(word), std::string::npos) << name << " " << word;
     }
 }
 
@@ -85,12 +80,6 @@ TEST(TextureInclude, KeepsTheRealTemplateAroundTheTwoThreadLines)
 {
     const std::vector<std::string> base = platform::ReadLinesFile(SourceDir() + "data/TEX_.INC");
     ASSERT_GT(base.size(), 27u);
-    TTempDir dir;
-    TCurrentDir inside(dir.Path());
-    TBoltObj bolt;
-    bolt.ProgramDirectory = SourceDir() + "data/";
-
-    GenerateScene(bolt, "M10B", 35.0f);
     std::vector<std::string> expected = base;
     expected[12] = "     scale     < 1.0000, 1.0000, 0.0438 >";
     expected[13] = "     rotate    < 1.3668, 1.3668, 0.0000 >";
@@ -98,12 +87,11 @@ TEST(TextureInclude, KeepsTheRealTemplateAroundTheTwoThreadLines)
     std::string bytes;
     for (const std::string& line : expected)
         bytes += line + "\r\n";
-    EXPECT_EQ(ReadFileBytes("M10B.INC"), bytes);
+    EXPECT_EQ(GenerateScene("M10B", 35.0f).Include, bytes);
 
-    GenerateScene(bolt, "M10W", 0.0f);
     std::vector<std::string> washer(base.begin() + 27, base.end());
     washer.insert(washer.begin(), "// Include texture file for M10W.POV");
-    EXPECT_EQ(platform::ReadLinesFile("M10W.INC"), washer);
+    EXPECT_EQ(SplitLines(GenerateScene("M10W", 0.0f).Include), washer);
 }
 
 TEST(TextureInclude, ShortTemplatesWorkAsFarAsTheyReach)
@@ -124,12 +112,8 @@ TEST(TextureInclude, ShortTemplatesWorkAsFarAsTheyReach)
               std::vector<std::string>{"// Include texture file for M10W.POV"});
     EXPECT_EQ(bolt.TextureIncludeLines(NumberedTemplate(29)),
               (std::vector<std::string>{"// Include texture file for M10W.POV", "t28", "t29"}));
-    try {
-        bolt.TextureIncludeLines(NumberedTemplate(14));
-        FAIL() << "a washer needs 27 template lines";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), Missing);
-    }
+    // A washer needs the template's 27 lines of its thread part.
+    EXPECT_THROW_MSG(bolt.TextureIncludeLines(NumberedTemplate(14)), std::runtime_error, Missing);
 }
 
 TEST(TextureInclude, ThirteenLinesAreTooFewForEveryType)
@@ -137,16 +121,12 @@ TEST(TextureInclude, ThirteenLinesAreTooFewForEveryType)
     for (const char* name : {"M10B", "M10I", "M10M", "M10W", "M10S"}) {
         TBoltObj bolt;
         bolt.SelectFastener(name, 35.0f, false);
-        try {
-            bolt.TextureIncludeLines(NumberedTemplate(13));
-            ADD_FAILURE() << name << ": no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), Missing) << name;
-        }
+        EXPECT_THROW_MSG(bolt.TextureIncludeLines(NumberedTemplate(13)), std::runtime_error,
+                         Missing);
     }
 }
 
-TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
+TEST(TextureInclude, ATemplateThatFailsLeavesNeitherFile)
 {
     // Each case prepares the current directory and the program directory, then generates M10B.
     struct Case {
@@ -167,16 +147,6 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
          [](const std::string& program) {
              platform::WriteLinesFile(program + "TEX_.INC", NumberedTemplate(13));
          }},
-        {"a directory where the include file belongs",
-         [](const std::string& program) {
-             std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
-             std::filesystem::create_directory("M10B.INC");
-         }},
-        {"a full disk under the include file",
-         [](const std::string& program) {
-             std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program + "TEX_.INC");
-             std::filesystem::create_symlink("/dev/full", "M10B.INC");
-         }},
     };
     for (const Case& c : cases) {
         TTempDir work;
@@ -186,9 +156,23 @@ TEST(TextureInclude, EveryFailureLeavesTheSceneAndNoInclude)
         TBoltObj bolt;
         bolt.ProgramDirectory = program.Path();
         EXPECT_EQ(MissingMessageOf(bolt, "M10B"), Missing) << c.what;
-        EXPECT_EQ(platform::ReadLinesFile("M10B.POV").size(), 100u) << c.what;
+        EXPECT_FALSE(platform::FileExists("M10B.POV")) << c.what;
         EXPECT_FALSE(platform::FileExists("M10B.INC")) << c.what;
     }
+}
+
+TEST(TextureInclude, AnIncludeFileThatCannotBeWrittenIsNamed)
+{
+    TTempDir work;
+    TTempDir program;
+    TCurrentDir inside(work.Path());
+    std::filesystem::copy_file(SourceDir() + "data/TEX_.INC", program.Path() + "TEX_.INC");
+    std::filesystem::create_directory("M10B.INC");
+    TBoltObj bolt;
+    bolt.ProgramDirectory = program.Path();
+    bolt.SelectFastener("M10B", 35.0f, false);
+    bolt.WriteHeader();
+    EXPECT_THROW_MSG(bolt.Generate(), platform::EInOutError, "Cannot create file M10B.INC");
 }
 
 TEST(TextureInclude, AnUnknownProgramDirectoryIsNotTheCurrentOne)

@@ -2,7 +2,7 @@
 // caption, the setup dialog's fields, the busy state and the errors.
 #include "forms_fixture.h"
 #include "platform/settings_file.h"
-#include "run/fake_batch_file.h"
+#include "support/fake_batch_file.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -120,7 +120,7 @@ void TStartTest::SceneFileIsTheWorkedExample()
     QTest::mouseClick(window.BtnStart, Qt::LeftButton);
     QStringList written = FileLines(work_ + "M10B.POV");
     QStringList expected =
-        QString::fromStdString(ReadFileBytes(SourceDir() + "tests/scene/fixtures/M10B.POV"))
+        QString::fromStdString(ReadFileBytes(SourceDir() + "tests/formats/golden/M10B.POV"))
             .split(QLatin1String("\r\n"));
     expected.removeLast();
     QCOMPARE(written.size(), expected.size());

@@ -1,0 +1,113 @@
+// ManifestJson and ManifestCsv: the rows with locale-free numbers, no timestamps.
+#include "catalogue/manifest.h"
+
+#include "base/fixed_decimal.h"
+
+namespace {
+
+// A number with up to `decimals` decimals and no trailing zeros: 1.5, 35, 0.0438.
+std::string Number(double x, int decimals)
+{
+    std::string text = FixedText(x, decimals, TZeroSign::NegativeValuesOnly);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char* const digits = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[u >> 4];
+            out += digits[u & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonPoint(const TPoint3& p)
+{
+    return "[" + Number(p.X, 4) + ", " + Number(p.Y, 4) + ", " + Number(p.Z, 4) + "]";
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::string ManifestJson(const TManifestRun& run, const std::vector<TManifestRow>& rows)
+{
+    std::string out = "{\n  \"program\": \"Torvex\",\n  \"version\": " + JsonString(run.Version) +
+                      ",\n  \"options\": {";
+    for (std::size_t i = 0; i < run.Options.size(); ++i)
+        out += std::string(i == 0 ? "\n" : ",\n") + "    " + JsonString(run.Options[i].first) +
+               ": " + JsonString(run.Options[i].second);
+    out += "\n  },\n  \"files\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TManifestRow& row = rows[i];
+        out += i == 0 ? "\n" : ",\n";
+        out += "    {\"file\": " + JsonString(row.File) + ", \"type\": " + JsonString(row.Type) +
+               ", \"size\": " + JsonString(row.Size) + ", \"pitch\": " + Number(row.Pitch, 4) +
+               ", \"length\": " + (row.Length.empty() ? "null" : row.Length) +
+               ", \"format\": " + JsonString(row.Format) +
+               ", \"thread\": " + JsonString(row.Thread) +
+               ", \"tolerance\": " + JsonString(row.Tolerance);
+        if (row.Measures) {
+            const TMeshMeasures& m = *row.Measures;
+            out += ", \"triangles\": " + std::to_string(m.Triangles) +
+                   ", \"volume_mm3\": " + Number(m.Volume, 3) +
+                   ", \"mass_g\": " + Number(m.Mass, 3) +
+                   ", \"bbox_min\": " + JsonPoint(m.Box.Min) +
+                   ", \"bbox_max\": " + JsonPoint(m.Box.Max);
+        }
+        out += ", \"sha256\": " + JsonString(row.Sha256) + ", \"check\": " + JsonString(row.Check) +
+               "}";
+    }
+    out += "\n  ]\n}\n";
+    return out;
+}
+
+std::string ManifestCsv(const std::vector<TManifestRow>& rows)
+{
+    std::string out = "file,type,size,pitch,length,format,thread,tolerance,triangles,volume_mm3,"
+                      "mass_g,min_x,min_y,min_z,max_x,max_y,max_z,sha256,check\n";
+    for (const TManifestRow& row : rows) {
+        out += CsvField(row.File) + "," + CsvField(row.Type) + "," + CsvField(row.Size) + "," +
+               Number(row.Pitch, 4) + "," + row.Length + "," + CsvField(row.Format) + "," +
+               CsvField(row.Thread) + "," + CsvField(row.Tolerance) + ",";
+        if (row.Measures) {
+            const TMeshMeasures& m = *row.Measures;
+            out += std::to_string(m.Triangles) + "," + Number(m.Volume, 3) + "," +
+                   Number(m.Mass, 3) + "," + Number(m.Box.Min.X, 4) + "," + Number(m.Box.Min.Y, 4) +
+                   "," + Number(m.Box.Min.Z, 4) + "," + Number(m.Box.Max.X, 4) + "," +
+                   Number(m.Box.Max.Y, 4) + "," + Number(m.Box.Max.Z, 4) + ",";
+        } else {
+            out += ",,,,,,,,,";
+        }
+        out += CsvField(row.Sha256) + "," + CsvField(row.Check) + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,31 @@
+// The catalogue's manifest: one row per written file, as JSON and as CSV with the same rows.
+#pragma once
+
+#include "solid/mesh_measures.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TManifestRow {
+    std::string File;                      // relative to the catalogue directory
+    std::string Type;                      // in words
+    std::string Size;                      // "M10"
+    double Pitch = 0.0;                    // mm, 0 for washers
+    std::string Length;                    // the shaft length text, empty for nuts and washers
+    std::string Format;                    // the format's word
+    std::string Thread;                    // "plain" or "iso"
+    std::string Tolerance;                 // the tolerance class, empty for plain solids
+    std::optional<TMeshMeasures> Measures; // for formats that build a solid
+    std::string Sha256;                    // of the file's bytes; empty when it was not made
+    std::string Check;                     // "ok", or what went wrong
+};
+
+// What the JSON says of the run: every option that shapes the files.
+struct TManifestRun {
+    std::string Version;
+    std::vector<std::pair<std::string, std::string>> Options; // name, value as text
+};
+
+std::string ManifestJson(const TManifestRun& run, const std::vector<TManifestRow>& rows);
+std::string ManifestCsv(const std::vector<TManifestRow>& rows);

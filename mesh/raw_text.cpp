@@ -1,0 +1,44 @@
+// RAW lines: nine numbers a triangle, and the whole RAW file of a fastener.
+#include "mesh/raw_text.h"
+
+#include "base/raw_number.h"
+#include "mesh/mesh_writer.h"
+
+namespace mesh {
+
+namespace {
+
+// The longest file, the socket bolt's 1446 triangles, at a generous 96 bytes a line.
+constexpr std::size_t kRawSizeEstimate = 1500 * 96;
+
+} // namespace
+
+void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
+{
+    const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
+    char line[9 * (kRawNumberMaxLength + 2) + 2];
+    char* end = line;
+    for (int i = 0; i < 9; ++i) {
+        if (i > 0) {
+            *end++ = ' ';
+            *end++ = ' ';
+        }
+        end = PutRawNumber(end, coordinates[i]);
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    out_.append(line, end);
+}
+
+std::string RawText(const TFastener& fastener)
+{
+    std::string out;
+    out.reserve(kRawSizeEstimate);
+    out += fastener.Name;
+    out += "\r\n";
+    TRawTextSink sink(out);
+    WriteFastenerMesh(sink, fastener);
+    return out;
+}
+
+} // namespace mesh

@@ -1,0 +1,163 @@
+// ReadWithAssimp and ReadWithLib3mf: each reader's own view of a written file.
+#include "mesh_readers.h"
+
+#include <Model/COM/NMR_DLLInterfaces.h>
+#include <algorithm>
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+#include <limits>
+#include <vector>
+
+TReadMesh ReadWithAssimp(const std::string& path)
+{
+    TReadMesh read;
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, 0);
+    if (scene == nullptr) {
+        read.Error = importer.GetErrorString();
+        return read;
+    }
+    read.MeshCount = scene->mNumMeshes;
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+        const aiMesh* mesh = scene->mMeshes[m];
+        const auto first = static_cast<std::uint32_t>(read.Mesh.Points.size());
+        for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
+            const aiVector3D& p = mesh->mVertices[v];
+            read.Mesh.Points.push_back({p.x, p.y, p.z});
+        }
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+            const aiFace& face = mesh->mFaces[f];
+            if (face.mNumIndices != 3) {
+                read.Error = "a face with " + std::to_string(face.mNumIndices) + " corners";
+                return read;
+            }
+            read.Mesh.Triangles.push_back(
+                {first + face.mIndices[0], first + face.mIndices[1], first + face.mIndices[2]});
+        }
+    }
+    return read;
+}
+
+namespace {
+
+using namespace NMR;
+
+// Releases a lib3mf instance at the end of the scope.
+struct TLib3mfHandle {
+    PLib3MFBase* Instance = nullptr;
+    ~TLib3mfHandle()
+    {
+        if (Instance != nullptr)
+            lib3mf_release(Instance);
+    }
+};
+
+template <typename Getter> std::string Utf8Text(Getter get)
+{
+    ULONG needed = 0;
+    if (get(nullptr, 0, &needed) != LIB3MF_OK)
+        return "(unreadable)";
+    std::vector<char> buffer(needed + 1);
+    get(buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+    return std::string(buffer.data());
+}
+
+void ReadMeshObject(PLib3MFModelMeshObject* object, TThreeMfContents& contents)
+{
+    contents.Name = Utf8Text([&](LPSTR b, ULONG n, ULONG* need) {
+        return lib3mf_object_getnameutf8(object, b, n, need);
+    });
+    contents.PartNumber = Utf8Text([&](LPSTR b, ULONG n, ULONG* need) {
+        return lib3mf_object_getpartnumberutf8(object, b, n, need);
+    });
+    DWORD vertexCount = 0, triangleCount = 0;
+    lib3mf_meshobject_getvertexcount(object, &vertexCount);
+    lib3mf_meshobject_gettrianglecount(object, &triangleCount);
+    std::vector<MODELMESHVERTEX> vertices(vertexCount);
+    std::vector<MODELMESHTRIANGLE> triangles(triangleCount);
+    lib3mf_meshobject_getvertices(object, vertices.data(), vertexCount, nullptr);
+    lib3mf_meshobject_gettriangleindices(object, triangles.data(), triangleCount, nullptr);
+    for (const MODELMESHVERTEX& v : vertices)
+        contents.Mesh.Points.push_back({v.m_fPosition[0], v.m_fPosition[1], v.m_fPosition[2]});
+    for (const MODELMESHTRIANGLE& t : triangles)
+        contents.Mesh.Triangles.push_back({t.m_nIndices[0], t.m_nIndices[1], t.m_nIndices[2]});
+}
+
+void ReadMetadata(PLib3MFModel* model, TThreeMfContents& contents)
+{
+    DWORD count = 0;
+    lib3mf_model_getmetadatacount(model, &count);
+    for (DWORD i = 0; i < count; ++i) {
+        const std::string key = Utf8Text([&](LPSTR b, ULONG n, ULONG* need) {
+            return lib3mf_model_getmetadatakeyutf8(model, i, b, n, need);
+        });
+        contents.Metadata[key] = Utf8Text([&](LPSTR b, ULONG n, ULONG* need) {
+            return lib3mf_model_getmetadatavalueutf8(model, i, b, n, need);
+        });
+    }
+}
+
+template <typename Step> std::size_t CountAndVisit(PLib3MFBase* iterator, Step step)
+{
+    std::size_t count = 0;
+    BOOL hasNext = false;
+    while (lib3mf_resourceiterator_movenext(iterator, &hasNext) == LIB3MF_OK && hasNext) {
+        PLib3MFBase* current = nullptr;
+        if (lib3mf_resourceiterator_getcurrent(iterator, &current) != LIB3MF_OK)
+            break;
+        if (count == 0)
+            step(current);
+        lib3mf_release(current);
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TThreeMfContents ReadWithLib3mf(const std::string& path)
+{
+    TThreeMfContents contents;
+    TLib3mfHandle model, reader, objects, items;
+    if (lib3mf_createmodel(&model.Instance) != LIB3MF_OK ||
+        lib3mf_model_queryreader(model.Instance, "3mf", &reader.Instance) != LIB3MF_OK) {
+        contents.Error = "lib3mf cannot make a reader";
+        return contents;
+    }
+    if (lib3mf_reader_readfromfileutf8(reader.Instance, path.c_str()) != LIB3MF_OK) {
+        DWORD code = 0;
+        LPCSTR message = nullptr;
+        lib3mf_getlasterror(reader.Instance, &code, &message);
+        contents.Error = "lib3mf error " + std::to_string(code) + ": " + (message ? message : "");
+        return contents;
+    }
+    DWORD warnings = 0, unit = 0;
+    lib3mf_reader_getwarningcount(reader.Instance, &warnings);
+    contents.WarningCount = warnings;
+    lib3mf_model_getunit(model.Instance, &unit);
+    contents.Millimetres = unit == MODELUNIT_MILLIMETER;
+    ReadMetadata(model.Instance, contents);
+    lib3mf_model_getmeshobjects(model.Instance, &objects.Instance);
+    contents.MeshObjectCount =
+        CountAndVisit(objects.Instance, [&](PLib3MFBase* o) { ReadMeshObject(o, contents); });
+    lib3mf_model_getbuilditems(model.Instance, &items.Instance);
+    BOOL hasNext = false;
+    while (lib3mf_builditemiterator_movenext(items.Instance, &hasNext) == LIB3MF_OK && hasNext)
+        ++contents.BuildItemCount;
+    return contents;
+}
+
+TBounds BoundsOf(const TMesh& mesh)
+{
+    TBounds bounds;
+    bounds.Min.fill(std::numeric_limits<double>::max());
+    bounds.Max.fill(std::numeric_limits<double>::lowest());
+    for (const TPoint3& p : mesh.Points) {
+        const std::array<double, 3> v{p.X, p.Y, p.Z};
+        for (int i = 0; i < 3; ++i) {
+            bounds.Min[i] = std::min(bounds.Min[i], v[i]);
+            bounds.Max[i] = std::max(bounds.Max[i], v[i]);
+        }
+    }
+    return bounds;
+}

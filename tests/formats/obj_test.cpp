@@ -1,0 +1,66 @@
+// Wavefront OBJ: the whole file of a small ring, and its lines read back into the same mesh.
+#include "formats/mesh_to_obj.h"
+#include "golden.h"
+#include "sample_meshes.h"
+#include "support/temp_dir.h"
+
+#include <charconv>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Obj, MatchesTheGoldenRing)
+{
+    ExpectGolden(MeshToObj(SquareRing(6), "RING6"), "ring6.obj");
+}
+
+// Reads "v x y z" and "f a b c" lines back, with from_chars, knowing no locale.
+TMesh ParseObj(const std::vector<std::string>& lines)
+{
+    TMesh mesh;
+    for (const std::string& line : lines) {
+        const char* at = line.data() + 2;
+        const char* end = line.data() + line.size();
+        if (line.starts_with("v ")) {
+            float v[3];
+            for (float& f : v)
+                at = std::from_chars(at + (*at == ' '), end, f).ptr;
+            EXPECT_EQ(at, end) << line;
+            mesh.Points.push_back({v[0], v[1], v[2]});
+        } else if (line.starts_with("f ")) {
+            std::uint32_t f[3];
+            for (std::uint32_t& i : f) {
+                at = std::from_chars(at + (*at == ' '), end, i).ptr;
+                EXPECT_GE(i, 1u) << line;
+                --i;
+            }
+            EXPECT_EQ(at, end) << line;
+            mesh.Triangles.push_back({f[0], f[1], f[2]});
+        }
+    }
+    return mesh;
+}
+
+TEST(Obj, NamesThePartAndHoldsEveryPointOnceAndEveryTriangle)
+{
+    const TMesh mesh = BoltSizedSolid(60, 35.0f);
+    const std::vector<std::string> lines = SplitLines(MeshToObj(mesh, "M10B"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "# M10B, written by Torvex 1.5");
+    EXPECT_EQ(lines[1], "# 1502 vertices, 3000 triangles");
+    EXPECT_EQ(lines[2], "o M10B");
+    EXPECT_EQ(lines.size(), 3 + mesh.Points.size() + mesh.Triangles.size());
+    const TMesh back = ParseObj(lines);
+    EXPECT_EQ(back.Points, mesh.Points);
+    EXPECT_EQ(back.Triangles, mesh.Triangles);
+}
+
+TEST(Obj, ANameCannotBreakItsLine)
+{
+    const std::vector<std::string> lines = SplitLines(MeshToObj(SquareRing(3), "M10\r\nB"));
+    EXPECT_EQ(lines[0], "# M10__B, written by Torvex 1.5");
+    EXPECT_EQ(lines[2], "o M10__B");
+    EXPECT_TRUE(lines[3].starts_with("v ")) << lines[3];
+}
+
+} // namespace

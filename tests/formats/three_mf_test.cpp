@@ -1,0 +1,153 @@
+// 3MF: the whole package of a small ring, the ZIP frame with its fixed dates, and lib3mf's
+// reading of a bolt-sized part with its name, part number and metadata.
+#include "formats/mesh_to_3mf.h"
+#include "formats/three_mf_model.h"
+#include "golden.h"
+#include "mesh_readers.h"
+#include "sample_meshes.h"
+#include "support/temp_dir.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+const TPartInfo BoltPart{"M10B", "M10B-35", "M10B hexagon bolt, length 35 mm", "Torvex 1.5"};
+
+unsigned Uint16At(const std::string& bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+std::uint32_t Uint32At(const std::string& bytes, std::size_t at)
+{
+    return Uint16At(bytes, at) | static_cast<std::uint32_t>(Uint16At(bytes, at + 2)) << 16;
+}
+
+struct TCentralEntry {
+    std::string Name;
+    unsigned Method, Time, Date, LocalTime, LocalDate;
+};
+
+// The central directory of a ZIP without a comment, read straight from its bytes.
+std::vector<TCentralEntry> CentralDirectory(const std::string& zip)
+{
+    std::vector<TCentralEntry> entries;
+    const std::size_t end = zip.size() - 22;
+    EXPECT_EQ(zip.substr(end, 4), "PK\x05\x06");
+    std::size_t at = Uint32At(zip, end + 16);
+    for (unsigned i = 0; i < Uint16At(zip, end + 10); ++i) {
+        EXPECT_EQ(zip.substr(at, 4), "PK\x01\x02");
+        const std::size_t local = Uint32At(zip, at + 42);
+        const unsigned nameSize = Uint16At(zip, at + 28);
+        entries.push_back({zip.substr(at + 46, nameSize), Uint16At(zip, at + 10),
+                           Uint16At(zip, at + 12), Uint16At(zip, at + 14),
+                           Uint16At(zip, local + 10), Uint16At(zip, local + 12)});
+        at += 46 + nameSize + Uint16At(zip, at + 30) + Uint16At(zip, at + 32);
+    }
+    return entries;
+}
+
+// The unpacked bytes of one entry, read with libzip.
+std::string UnpackedEntry(const std::string& zip, const char* name)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        zip_source_free(source);
+        ADD_FAILURE() << "libzip cannot open the package";
+        return {};
+    }
+    std::string bytes;
+    zip_stat_t stat;
+    zip_file_t* file = nullptr;
+    if (zip_stat(archive, name, 0, &stat) == 0 && (file = zip_fopen(archive, name, 0))) {
+        bytes.resize(stat.size);
+        EXPECT_EQ(zip_fread(file, bytes.data(), stat.size), static_cast<zip_int64_t>(stat.size));
+        zip_fclose(file);
+    } else {
+        ADD_FAILURE() << name << " is not in the package";
+    }
+    zip_discard(archive);
+    return bytes;
+}
+
+TEST(ThreeMf, MatchesTheGoldenRing)
+{
+    ExpectGolden(MeshTo3mf(SquareRing(6), {"RING6", "RING6-1", "A ring", "Torvex 1.5"}),
+                 "ring6.3mf");
+}
+
+TEST(ThreeMf, PackagesThreePartsDeflatedAndDatedTheSameWhateverTheTimeZone)
+{
+    const TMesh mesh = BoltSizedSolid(60, 35.0f);
+    const std::string zip = MeshTo3mf(mesh, BoltPart);
+    const std::vector<TCentralEntry> entries = CentralDirectory(zip);
+    ASSERT_EQ(entries.size(), 3u);
+    const char* names[] = {"[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].Name, names[i]);
+        EXPECT_EQ(entries[i].Method, unsigned(ZIP_CM_DEFLATE));
+        // 1980-01-01 00:00:00 in DOS fields, in the central and the local header alike.
+        EXPECT_EQ(entries[i].Time, 0u);
+        EXPECT_EQ(entries[i].Date, 0x21u);
+        EXPECT_EQ(entries[i].LocalTime, 0u);
+        EXPECT_EQ(entries[i].LocalDate, 0x21u);
+    }
+    EXPECT_EQ(UnpackedEntry(zip, "3D/3dmodel.model"), ThreeMfModelXml(mesh, BoltPart));
+
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    for (const char* zone : {"UTC0", "NPT-5:45", "BRT3BRST,M10.3.0/0,M2.3.0/0"}) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        EXPECT_EQ(MeshTo3mf(mesh, BoltPart), zip) << zone;
+    }
+    previous ? ::setenv("TZ", saved.c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST(ThreeMf, Lib3mfFindsTheObjectItsNamesAndTheWholeMesh)
+{
+    struct TCase {
+        const char* Label;
+        TPartInfo Part;
+        // lib3mf 1.8 hands metadata text back with its entities undecoded ("&amp;"), though
+        // Python's ElementTree decodes ours as written; the escaping itself is tested apart.
+        bool CompareMetadata;
+    };
+    const TCase cases[] = {
+        {"plain", BoltPart, true},
+        {"markup in the texts", {"M10<B>", "M10&B", "\"Bolt\" & <nut>", "Torvex 'test'"}, false},
+    };
+    const TMesh mesh = BoltSizedSolid(60, 35.0f);
+    TTempDir dir;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const std::string path = dir.File("part.3mf");
+        WriteFileText(path, MeshTo3mf(mesh, c.Part));
+        const TThreeMfContents contents = ReadWithLib3mf(path);
+        ASSERT_EQ(contents.Error, "");
+        EXPECT_EQ(contents.WarningCount, 0u);
+        EXPECT_TRUE(contents.Millimetres);
+        EXPECT_EQ(contents.MeshObjectCount, 1u);
+        EXPECT_EQ(contents.BuildItemCount, 1u);
+        EXPECT_EQ(contents.Name, c.Part.Name);
+        EXPECT_EQ(contents.PartNumber, c.Part.PartNumber);
+        const std::map<std::string, std::string> metadata{{"Title", c.Part.Title},
+                                                          {"Application", c.Part.Application}};
+        if (c.CompareMetadata)
+            EXPECT_EQ(contents.Metadata, metadata);
+        else
+            EXPECT_EQ(contents.Metadata.size(), 2u);
+        EXPECT_EQ(contents.Mesh.Points, mesh.Points);
+        EXPECT_EQ(contents.Mesh.Triangles, mesh.Triangles);
+    }
+}
+
+} // namespace

@@ -28,26 +28,33 @@ struct TColumn {
     std::size_t Count = 0;
 };
 
-double CornerHeight(const TThreadSurface& surface, int column, long corner)
-{
-    const THelixProfile& profile = surface.Profile;
-    const long turn = corner >= 0 ? corner / 4 : -((-corner + 3) / 4);
-    const std::size_t i = static_cast<std::size_t>(corner - 4 * turn);
-    return surface.PhaseZ + profile.Pitch * (static_cast<double>(column) / surface.Columns + turn) +
-           profile.U[i];
-}
-
-double CornerRadius(const TThreadSurface& surface, long corner)
-{
-    return surface.Profile.R[static_cast<std::size_t>(corner & 3)];
-}
-
 double CutByCones(const TThreadSurface& surface, double z, double radius)
 {
     for (const TCone& cone : surface.Cones)
         radius = surface.External ? std::min(radius, cone.RadiusAt(z))
                                   : std::max(radius, cone.RadiusAt(z));
     return radius;
+}
+
+// The heights between which no cone reaches the profile, so its corners stand as they are.
+struct TUntouchedBand {
+    double Low = -std::numeric_limits<double>::infinity();
+    double High = std::numeric_limits<double>::infinity();
+};
+
+TUntouchedBand UntouchedBand(const TThreadSurface& surface)
+{
+    // A bolt's cone cuts where it comes inside the crests, a nut's where it comes outside them.
+    const double reach = surface.External ? surface.Profile.R[1] : surface.Profile.R[0];
+    TUntouchedBand band;
+    for (const TCone& cone : surface.Cones) {
+        const double meets = cone.Z + (reach - cone.Radius) / cone.Slope;
+        if (surface.External == (cone.Slope > 0.0))
+            band.Low = std::max(band.Low, meets);
+        else
+            band.High = std::min(band.High, meets);
+    }
+    return band;
 }
 
 // A point of a column: its height, radius and key.
@@ -57,17 +64,15 @@ struct TColumnPoint {
     TKey Key;
 };
 
-// The column's points from corner m up to (not including) corner m + 1: the corner itself and
-// where the profile between them crosses a cone, so the surface turns from thread to cone in
-// the column rather than across a face. A crossing within `margin` of a corner is the corner.
-void AddCornerAndCrossings(std::vector<TColumnPoint>& points, const TThreadSurface& surface,
-                           int column, long corner, double margin)
+// The points of the profile from a corner at (z0, r0) up to (not including) the next corner
+// at (z1, r1): the corner cut by the cones, then where the profile crosses a cone, so the
+// surface turns from thread to cone within the column rather than across a face. A crossing
+// within `margin` of a corner is the corner.
+template <typename Emit>
+void EmitCornerAndCrossings(const TThreadSurface& surface, double z0, double r0, double z1,
+                            double r1, TKey key, double margin, Emit emit)
 {
-    const double z0 = CornerHeight(surface, column, corner);
-    const double z1 = CornerHeight(surface, column, corner + 1);
-    const double r0 = CornerRadius(surface, corner);
-    const double r1 = CornerRadius(surface, corner + 1);
-    points.push_back({z0, CutByCones(surface, z0, r0), kKeysPerCorner * corner});
+    emit(TColumnPoint{z0, CutByCones(surface, z0, r0), key});
     double crossings[2];
     int count = 0;
     for (const TCone& cone : surface.Cones) {
@@ -86,7 +91,7 @@ void AddCornerAndCrossings(std::vector<TColumnPoint>& points, const TThreadSurfa
     for (int i = 0; i < count; ++i) {
         const double z = crossings[i];
         const double r = CutByCones(surface, z, r0 + (r1 - r0) * (z - z0) / (z1 - z0));
-        points.push_back({z, r, kKeysPerCorner * corner + 1 + i});
+        emit(TColumnPoint{z, r, key + 1 + i});
     }
 }
 
@@ -165,18 +170,6 @@ double TThreadSurface::RadiusAt(double z, int column) const
     return CutByCones(*this, z, ProfileRadius(Profile, u));
 }
 
-TRing AddSurfaceRow(TMeshBuilder& builder, const TThreadSurface& surface, double z)
-{
-    TRing row;
-    row.reserve(static_cast<std::size_t>(surface.Columns));
-    for (int k = 0; k < surface.Columns; ++k) {
-        const double angle = surface.ColumnAngle(k);
-        const double radius = surface.RadiusAt(z, k);
-        row.push_back(builder.AddPoint(radius * std::cos(angle), radius * std::sin(angle), z));
-    }
-    return row;
-}
-
 void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const TRing& bottomRow,
                      double bottom, const TRing& topRow, double top)
 {
@@ -190,28 +183,42 @@ void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const
     std::vector<TColumn> columns(static_cast<std::size_t>(n));
     std::vector<TKey> keys;
     std::vector<std::uint32_t> ids;
+    // Four corners a turn in every column, a few more where the cones cross the profile; each
+    // point but the first of a column opens two triangles with the next column.
     const std::size_t expected = static_cast<std::size_t>(4.0 * n * ((top - bottom) / pitch + 2.0));
     keys.reserve(expected);
     ids.reserve(expected);
-    std::vector<TColumnPoint> points;
+    builder.ReserveMore(expected, 2 * expected + 2 * static_cast<std::size_t>(n));
+    const THelixProfile& profile = surface.Profile;
+    const TUntouchedBand band = UntouchedBand(surface);
     for (int k = 0; k < n; ++k) {
         TColumn& column = columns[static_cast<std::size_t>(k)];
         column.Offset = ids.size();
         const double angle = surface.ColumnAngle(k);
         const double c = std::cos(angle);
         const double s = std::sin(angle);
-        // Corner 4·turn lies at the turn's start; begin a turn below the bottom row.
-        const double start = CornerHeight(surface, k, 0);
-        long corner = 4 * static_cast<long>(std::floor((bottom - start) / pitch) - 1.0);
-        for (; CornerHeight(surface, k, corner) < top; ++corner) {
-            points.clear();
-            AddCornerAndCrossings(points, surface, k, corner, margin);
-            for (const TColumnPoint& point : points) {
-                if (point.Z <= bottom + margin || point.Z >= top - margin)
-                    continue;
-                keys.push_back(point.Key);
-                ids.push_back(builder.AddPoint(point.R * c, point.R * s, point.Z));
-                ++column.Count;
+        const auto emit = [&](const TColumnPoint& point) {
+            if (point.Z <= bottom + margin || point.Z >= top - margin)
+                return;
+            keys.push_back(point.Key);
+            ids.push_back(builder.AddPoint(point.R * c, point.R * s, point.Z));
+            ++column.Count;
+        };
+        // Corner i of a turn stands U[i] above the turn's start; begin a turn below the bottom.
+        const double base = surface.PhaseZ + pitch * k / n;
+        for (long turn = static_cast<long>(std::floor((bottom - base) / pitch)) - 1;; ++turn) {
+            const double start = base + pitch * static_cast<double>(turn);
+            if (start >= top)
+                break;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const double z0 = start + profile.U[i];
+                const double z1 = i < 3 ? start + profile.U[i + 1] : start + pitch + profile.U[0];
+                const TKey key = kKeysPerCorner * (4 * turn + static_cast<long>(i));
+                if (z0 >= band.Low && z1 <= band.High)
+                    emit({z0, profile.R[i], key});
+                else
+                    EmitCornerAndCrossings(surface, z0, profile.R[i], z1, profile.R[(i + 1) % 4],
+                                           key, margin, emit);
             }
         }
     }

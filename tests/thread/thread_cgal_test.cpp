@@ -50,8 +50,9 @@ TEST_P(CgalThreaded, IsClosedOutwardAndDoesNotCrossItself)
         const char* Class;
         double Clearance;
     };
-    for (const TDetail& detail : {TDetail{60, 60, "", 0.0}, TDetail{24, 60, "basic", 0.0},
-                                  TDetail{12, 12, bolt ? "8g" : "7H", 0.25}}) {
+    for (const TDetail& detail :
+         {TDetail{60, 60, "", 0.0}, TDetail{24, 60, "basic", 0.0},
+          TDetail{12, 12, bolt ? "8g" : "7H", 0.25}, TDetail{6, 6, "", 0.0}}) {
         SCOPED_TRACE(std::to_string(detail.Segments) + " round, " + std::to_string(detail.PerTurn) +
                      " a turn, class " + detail.Class);
         const TResolvedThread thread =

@@ -4,6 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<std::uint32_t, 64> kRoundConstants = {
@@ -22,41 +27,133 @@ constexpr std::uint32_t Rotr(std::uint32_t x, int n)
     return (x >> n) | (x << (32 - n));
 }
 
-void Compress(std::array<std::uint32_t, 8>& state, const unsigned char* block)
+inline std::uint32_t BigEndian32(const unsigned char* p)
 {
-    std::array<std::uint32_t, 64> w{};
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+           std::uint32_t(p[3]);
+}
+
+// The working variables live in locals, not an array, so the compiler keeps them in registers.
+void CompressPortable(std::array<std::uint32_t, 8>& state, const unsigned char* block)
+{
+    std::uint32_t w[64];
     for (int i = 0; i < 16; ++i)
-        w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
-               std::uint32_t(block[4 * i + 2]) << 8 | std::uint32_t(block[4 * i + 3]);
+        w[i] = BigEndian32(block + 4 * i);
     for (int i = 16; i < 64; ++i) {
         const std::uint32_t s0 = Rotr(w[i - 15], 7) ^ Rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
         const std::uint32_t s1 = Rotr(w[i - 2], 17) ^ Rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    std::array<std::uint32_t, 8> v = state;
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
     for (int i = 0; i < 64; ++i) {
-        const std::uint32_t s1 = Rotr(v[4], 6) ^ Rotr(v[4], 11) ^ Rotr(v[4], 25);
-        const std::uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
-        const std::uint32_t t1 = v[7] + s1 + choice + kRoundConstants[i] + w[i];
-        const std::uint32_t s0 = Rotr(v[0], 2) ^ Rotr(v[0], 13) ^ Rotr(v[0], 22);
-        const std::uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-        const std::uint32_t t2 = s0 + majority;
-        v = {t1 + t2, v[0], v[1], v[2], v[3] + t1, v[4], v[5], v[6]};
+        const std::uint32_t s1 = Rotr(e, 6) ^ Rotr(e, 11) ^ Rotr(e, 25);
+        const std::uint32_t choice = (e & f) ^ (~e & g);
+        const std::uint32_t t1 = h + s1 + choice + kRoundConstants[i] + w[i];
+        const std::uint32_t s0 = Rotr(a, 2) ^ Rotr(a, 13) ^ Rotr(a, 22);
+        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+        h = g;
+        g = f;
+        f = e;
+        e = d + t1;
+        d = c;
+        c = b;
+        b = a;
+        a = t1 + s0 + majority;
     }
-    for (int i = 0; i < 8; ++i)
-        state[i] += v[i];
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
 }
 
-} // namespace
+#if defined(__x86_64__)
+// The same rounds with the processor's SHA instructions, four rounds a step: the state lives in
+// two registers as ABEF and CDGH, as sha256rnds2 wants it.
+__attribute__((target("sha,sse4.1"))) void
+CompressWithShaInstructions(std::array<std::uint32_t, 8>& state, const unsigned char* data,
+                            std::size_t blocks)
+{
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0]));    // DCBA
+    __m128i state1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])); // HGFE
+    tmp = _mm_shuffle_epi32(tmp, 0xB1);                                            // CDAB
+    state1 = _mm_shuffle_epi32(state1, 0x1B);                                      // EFGH
+    __m128i state0 = _mm_alignr_epi8(tmp, state1, 8);                              // ABEF
+    state1 = _mm_blend_epi16(state1, tmp, 0xF0);                                   // CDGH
 
-std::string Sha256Hex(std::string_view bytes)
+    for (std::size_t block = 0; block < blocks; ++block, data += 64) {
+        const __m128i saved0 = state0;
+        const __m128i saved1 = state1;
+        __m128i message[4];
+        for (int i = 0; i < 4; ++i)
+            message[i] = _mm_shuffle_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)), byteSwap);
+        for (int group = 0; group < 16; ++group) {
+            __m128i& current = message[group % 4];
+            if (group >= 4) {
+                // w[i] = s1(w[i-2]) + w[i-7] + s0(w[i-15]) + w[i-16], four at a time.
+                __m128i& previous = message[(group + 3) % 4];
+                __m128i next = _mm_sha256msg1_epu32(current, message[(group + 1) % 4]);
+                next = _mm_add_epi32(next, _mm_alignr_epi8(previous, message[(group + 2) % 4], 4));
+                current = _mm_sha256msg2_epu32(next, previous);
+            }
+            __m128i rounds = _mm_add_epi32(
+                current,
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRoundConstants[4 * group])));
+            state1 = _mm_sha256rnds2_epu32(state1, state0, rounds);
+            rounds = _mm_shuffle_epi32(rounds, 0x0E);
+            state0 = _mm_sha256rnds2_epu32(state0, state1, rounds);
+        }
+        state0 = _mm_add_epi32(state0, saved0);
+        state1 = _mm_add_epi32(state1, saved1);
+    }
+
+    tmp = _mm_shuffle_epi32(state0, 0x1B);       // FEBA
+    state1 = _mm_shuffle_epi32(state1, 0xB1);    // DCHG
+    state0 = _mm_blend_epi16(tmp, state1, 0xF0); // DCBA
+    state1 = _mm_alignr_epi8(state1, tmp, 8);    // ABEF -> HGFE
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), state0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), state1);
+}
+
+// CPUID leaf 7 tells of the SHA extensions (EBX bit 29), leaf 1 of SSE4.1 (ECX bit 19).
+bool HasShaInstructions()
+{
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & (1u << 19)))
+            return false;
+        return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29)) != 0;
+    }();
+    return has;
+}
+#endif
+
+void Compress(std::array<std::uint32_t, 8>& state, const unsigned char* data, std::size_t blocks,
+              bool portable)
+{
+#if defined(__x86_64__)
+    if (!portable && HasShaInstructions()) {
+        CompressWithShaInstructions(state, data, blocks);
+        return;
+    }
+#endif
+    for (std::size_t i = 0; i < blocks; ++i)
+        CompressPortable(state, data + 64 * i);
+}
+
+std::string Sha256Of(std::string_view bytes, bool portable)
 {
     std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                           0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t i = 0; i < whole; i += 64)
-        Compress(state, data + i);
+    Compress(state, data, whole / 64, portable);
 
     // The tail, the 0x80 marker and the length in bits fill one or two last blocks.
     unsigned char tail[128] = {};
@@ -68,8 +165,7 @@ std::string Sha256Hex(std::string_view bytes)
     const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (std::size_t i = 0; i < tailSize; i += 64)
-        Compress(state, tail + i);
+    Compress(state, tail, tailSize / 64, portable);
 
     static const char* const digits = "0123456789abcdef";
     std::string hex;
@@ -77,4 +173,16 @@ std::string Sha256Hex(std::string_view bytes)
         for (int shift = 28; shift >= 0; shift -= 4)
             hex += digits[(word >> shift) & 0xf];
     return hex;
+}
+
+} // namespace
+
+std::string Sha256Hex(std::string_view bytes)
+{
+    return Sha256Of(bytes, false);
+}
+
+std::string Sha256HexPortable(std::string_view bytes)
+{
+    return Sha256Of(bytes, true);
 }

@@ -34,8 +34,13 @@ TManifestRow Row(const TCataloguePart& part, const TCatalogueOptions& options, s
     row.Pitch = part.Fastener.Dims.Pitch;
     row.Length = part.LengthText;
     row.Format = options.Format->Word;
-    row.Thread = options.Thread;
-    row.Tolerance = options.Tolerance;
+    row.Thread = "plain";
+    // Only a part that has a thread names its class; a washer stays plain.
+    if (const std::optional<TResolvedThread> thread =
+            ResolveThread(part.Fastener, options.Context.Thread)) {
+        row.Thread = "iso";
+        row.Tolerance = thread->Class->Name;
+    }
     return row;
 }
 
@@ -51,6 +56,8 @@ TPartResult MakePart(const std::string& directory, const TCataloguePart& part,
     TPartResult result;
     TOutput output;
     try {
+        // The row first: a thread the part cannot have fails the part, not the catalogue.
+        Row(part, options, "");
         output = format.Make(part.Fastener, options.Context);
     } catch (const std::exception& error) {
         TManifestRow row =
@@ -78,9 +85,11 @@ TPartResult MakePart(const std::string& directory, const TCataloguePart& part,
         platform::WriteOutputFiles(directory, files);
         result.Written = files.size();
     } catch (const std::exception& error) {
+        const std::string reason = platform::ReasonOf(error);
+        const std::string message = error.what() + (reason.empty() ? "" : ": " + reason);
         for (TManifestRow& row : result.Rows)
-            row.Check = error.what();
-        result.Failure = part.Stem + ": " + error.what();
+            row.Check = message;
+        result.Failure = part.Stem + ": " + message;
     }
     return result;
 }
@@ -94,8 +103,7 @@ std::string CataloguePath(const TCataloguePart& part, const TOutputFormat& forma
         return part.Stem + "/" + fileName;
     if (format.KeepsFileNames)
         return fileName;
-    const std::size_t dot = fileName.rfind('.');
-    return part.Stem + (dot == std::string::npos ? "" : fileName.substr(dot));
+    return part.Stem + std::string(format.Extension);
 }
 
 TCatalogue MakeCatalogue(const std::string& directory, const TCatalogueOptions& options)

@@ -31,6 +31,7 @@ struct TCatalogue {
 // Where a part's files go in the directory: formats whose bytes name the part (pov, raw) keep
 // their names in a folder of the bolt's own ("M10B-35/M10B.POV"); the others take the part's
 // name ("M10B-35.stl").
+// The file names of the others all end in the format's extension.
 std::string CataloguePath(const TCataloguePart& part, const TOutputFormat& format,
                           const std::string& fileName);
 

@@ -2,7 +2,9 @@
 // its failures by name and its summary.
 #include "cli/catalogue_command.h"
 
+#include "base/fixed_decimal.h"
 #include "catalogue/catalogue.h"
+#include "cli/failure_text.h"
 #include "platform/terminal.h"
 #include "run/output_kind.h"
 #include "run/template_file.h"
@@ -28,14 +30,32 @@ TCatalogueOptions CatalogueOptions(const TCliOptions& options, const TOutputForm
     catalogue.Format = &format;
     catalogue.Context.Date = platform::ShortDate();
     catalogue.Context.Segments = options.Segments;
+    catalogue.Context.Thread = options.Thread;
+    catalogue.Context.Thread.SegmentsPerTurn = options.Segments;
     if (format.NeedsTemplate)
         catalogue.Context.TemplateLines = ReadTemplateLines(platform::ProgramDirectory());
     catalogue.Jobs =
         options.Jobs > 0 ? options.Jobs : std::max(1, int(std::thread::hardware_concurrency()));
     catalogue.Write = !options.DryRun;
+    const TThreadOptions& thread = options.Thread;
+    const bool iso = thread.Mode == TThreadMode::Iso;
+    catalogue.Thread = iso ? "iso" : "plain";
     catalogue.Options = {{"format", std::string(format.Word)},
                          {"segments", std::to_string(options.Segments)},
-                         {"thread", "plain"}};
+                         {"thread", catalogue.Thread}};
+    if (iso) {
+        catalogue.Options.push_back(
+            {"tolerance", thread.ToleranceClass.empty() ? "6g/6H" : thread.ToleranceClass});
+        catalogue.Options.push_back(
+            {"clearance", FixedText(thread.Clearance, 4, TZeroSign::NegativeValuesOnly)});
+        catalogue.Options.push_back(
+            {"pitch", thread.Pitch.Choice == TPitchChoice::Coarse ? "coarse"
+                      : thread.Pitch.Choice == TPitchChoice::Fine
+                          ? "fine"
+                          : FixedText(thread.Pitch.Given, 4, TZeroSign::NegativeValuesOnly)});
+        if (thread.TriangleBudget)
+            catalogue.Options.push_back({"triangles", std::to_string(*thread.TriangleBudget)});
+    }
     return catalogue;
 }
 
@@ -74,7 +94,7 @@ int RunCatalogueCommand(const TCliOptions& options)
         return result.Failures.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s.\n", error.what());
+        std::fputs(FailureText(error).c_str(), stderr);
         return 1;
     }
 }

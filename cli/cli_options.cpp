@@ -93,6 +93,53 @@ void SetFormat(TCliOptions& options, const std::string& word)
     options.Format = word;
 }
 
+// A thread option's text turned into its value; its errors are usage errors.
+template <typename Parse> auto ThreadValue(Parse parse, TCliOptions& options)
+{
+    options.ThreadAsked = true;
+    try {
+        return parse();
+    } catch (const EThreadOptionError& error) {
+        throw EUsageError(error.what());
+    }
+}
+
+// A thread for a solid format that the fastener can have: the class suits its kind, the size
+// has the pitch, the clearance leaves a thread.
+void CheckThreadChoice(const TCliOptions& options)
+{
+    if (!options.ThreadAsked)
+        return;
+    if (!options.Format)
+        throw EUsageError("--thread, --tolerance, --clearance and --pitch are for the solid "
+                          "formats (--format stl, 3mf, obj, glb or mesh2)");
+    const TThreadOptions& asked = options.Thread;
+    if (asked.Mode == TThreadMode::Plain &&
+        (!asked.ToleranceClass.empty() || asked.Clearance != 0.0 || asked.TriangleBudget ||
+         asked.Pitch.Choice != TPitchChoice::Coarse))
+        throw EUsageError("--tolerance, --clearance, --pitch and --triangles go with --thread iso");
+    const std::vector<const TFastenerRecord*> records =
+        options.Name.empty() ? std::vector<const TFastenerRecord*>{}
+                             : std::vector<const TFastenerRecord*>{FindFastener(options.Name)};
+    auto check = [&](const TFastenerRecord& record) {
+        TThreadOptions thread = options.Thread;
+        thread.SegmentsPerTurn = options.Segments;
+        try {
+            ResolveThread(MakeFastener(record, record.Length), thread);
+        } catch (const EThreadOptionError& error) {
+            throw EUsageError(error.what());
+        }
+    };
+    if (options.Name.empty()) {
+        // A catalogue: the class and pitch must suit every part; a bolt class skips nuts.
+        if (options.Thread.Mode == TThreadMode::Iso && options.Thread.ToleranceClass.empty())
+            for (const TFastenerRecord& record : DimensionTable)
+                check(record);
+        return;
+    }
+    check(*records.front());
+}
+
 std::string ValidNames()
 {
     std::string names;
@@ -147,6 +194,20 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
             options.Report = true;
         } else if (auto target = OptionValue(arguments, i, "--translate", TranslateWords())) {
             options.TranslateChoice = TranslateChoice(*target);
+        } else if (auto mode = OptionValue(arguments, i, "--thread", "plain or iso")) {
+            options.Thread.Mode = ThreadValue([&] { return ParseThreadMode(*mode); }, options);
+        } else if (auto name = OptionValue(arguments, i, "--tolerance", "a tolerance class")) {
+            options.Thread.ToleranceClass =
+                ThreadValue([&] { return std::string(ParseToleranceClass(*name).Name); }, options);
+        } else if (auto clearance = OptionValue(arguments, i, "--clearance", "millimetres")) {
+            options.Thread.Clearance =
+                ThreadValue([&] { return ParseClearance(*clearance); }, options);
+        } else if (auto pitch = OptionValue(arguments, i, "--pitch", "coarse, fine or a pitch")) {
+            options.Thread.Pitch = ThreadValue([&] { return ParsePitch(*pitch); }, options);
+        } else if (auto budget = OptionValue(arguments, i, "--triangles", "a number")) {
+            options.Thread.TriangleBudget =
+                static_cast<std::size_t>(WholeNumber(*budget, "--triangles", 1000, 100000000));
+            options.ThreadAsked = true;
         } else if (argument == "--dry-run") {
             options.DryRun = true;
         } else if (auto format = OptionValue(arguments, i, "--format", FormatWords())) {
@@ -172,18 +233,21 @@ TCliOptions ParseArguments(const std::vector<std::string>& arguments)
         if (!words.empty())
             throw EUsageError("--catalogue makes every part: no name, please ('" + words[0] + "')");
         options.Action = TCliAction::Catalogue;
+        CheckThreadChoice(options);
         return options;
     }
     if (options.DryRun)
         throw EUsageError("--dry-run goes with --catalogue");
     TakeWords(options, words);
+    CheckThreadChoice(options);
     return options;
 }
 
 std::string UsageText(const std::string& settingsPath)
 {
     return "Usage: torvex-cli [--raw | --pov | --format F] [--translate T] [--report]\n"
-           "                  [--segments N] [--output-dir DIR] NAME [LENGTH]\n"
+           "                  [--segments N] [--thread iso [--tolerance C] [--clearance MM]\n"
+           "                  [--pitch P] [--triangles N]] [--output-dir DIR] NAME [LENGTH]\n"
            "       torvex-cli --catalogue DIR [--format F] [--segments N] [--jobs N] [--dry-run]\n"
            "       torvex-cli --list | --help | --version\n"
            "\n"
@@ -208,7 +272,13 @@ std::string UsageText(const std::string& settingsPath)
            "                 (default: as the settings say)\n"
            "  --report       also print the scene text, the mesh report or the solid's\n"
            "                 triangles, volume, mass and bounding box\n"
-           "  --segments N   segments round the axis of a solid, " +
+           "  --thread M     plain (default) or iso: a true ISO metric thread on the solid\n"
+           "  --tolerance C  the thread's class: bolts 4h, 6e, 6f, 6g (default), 6h, 8g;\n"
+           "                 nuts 5H, 6G, 6H (default), 7H; or basic\n"
+           "  --clearance MM a radial offset for printing: bolts smaller, nuts larger\n"
+           "  --pitch P      coarse (default), fine, or a pitch in mm the size takes\n"
+           "  --triangles N  the most triangles a threaded part may have; sets the segments\n"
+           "  --segments N   segments round the axis of a solid (and per turn of a thread), " +
            std::to_string(kCliMinSegments) + " to " + std::to_string(kCliMaxSegments) +
            " (default 60)\n"
            "  --output-dir DIR  write the files into DIR, which must exist\n"

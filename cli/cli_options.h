@@ -2,6 +2,8 @@
 #pragma once
 
 #include "run/output_kind.h"
+#include "solid/solid.h"
+#include "thread/thread_options.h"
 
 #include <optional>
 #include <stdexcept>
@@ -24,18 +26,20 @@ struct TCliOptions {
     // A format of the table other than the scene and mesh kinds ("stl", ...); unset: the
     // output kind decides.
     std::optional<std::string> Format;
-    int Segments = 60;     // round the axis, for solids
-    std::string Catalogue; // --catalogue DIR: every part into DIR
-    bool DryRun = false;   // with --catalogue: print the rows, write nothing
-    int Jobs = 0;          // with --catalogue: threads; 0 the number of cores
+    int Segments = 60;        // round the axis, for solids
+    TThreadOptions Thread;    // the thread of a solid; plain unless asked
+    bool ThreadAsked = false; // a thread option was given
+    std::string Catalogue;    // --catalogue DIR: every part into DIR
+    bool DryRun = false;      // with --catalogue: print the rows, write nothing
+    int Jobs = 0;             // with --catalogue: threads; 0 the number of cores
     bool Report = false;
     std::string Name;                  // a name of the dimension table, e.g. M10B
     std::optional<std::string> Length; // unset: the size's default length
 };
 
 // The segment counts a solid may have.
-inline constexpr int kCliMinSegments = 6;
-inline constexpr int kCliMaxSegments = 720;
+inline constexpr int kCliMinSegments = kMinSolidSegments;
+inline constexpr int kCliMaxSegments = kMaxSolidSegments;
 
 // Options may stand before or after the words; "--" ends the options. A word beginning with a
 // single "-" is a word, so that a negative length can be given. --help, --version and --list

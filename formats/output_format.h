@@ -6,6 +6,7 @@
 #include "model/fastener.h"
 #include "platform/platform.h"
 #include "solid/mesh_measures.h"
+#include "thread/thread_options.h"
 
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ struct TOutputContext {
     std::string Date;                       // the scene header's date text
     std::vector<std::string> TemplateLines; // the lines of TEX_.INC, for formats that need them
     int Segments = 60;                      // segments round the axis, for solids
+    TThreadOptions Thread;                  // the thread of a solid; plain by default
 };
 
 struct TOutput {

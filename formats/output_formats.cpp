@@ -5,10 +5,17 @@
 
 extern const TOutputFormat kPovFormat;
 extern const TOutputFormat kRawFormat;
+extern const TOutputFormat kStlFormat;
+extern const TOutputFormat k3mfFormat;
+extern const TOutputFormat kObjFormat;
+extern const TOutputFormat kGlbFormat;
+extern const TOutputFormat kMesh2Format;
 
 namespace {
 
-const std::array<const TOutputFormat*, 2> kFormats = {&kPovFormat, &kRawFormat};
+const std::array<const TOutputFormat*, 7> kFormats = {
+    &kPovFormat, &kRawFormat, &kStlFormat, &k3mfFormat, &kObjFormat, &kGlbFormat, &kMesh2Format,
+};
 
 } // namespace
 

@@ -50,7 +50,7 @@ void AddEntry(zip_t* archive, const TZipEntry& entry)
         ThrowArchiveError(archive, "Cannot add a ZIP entry");
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) != 0 ||
+    if (zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) != 0 ||
         zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0)
         ThrowArchiveError(archive, "Cannot set up a ZIP entry");
 }

@@ -4,6 +4,7 @@
 #include "base/fixed_decimal.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
+#include "run/length_text.h"
 #include "run/run_error.h"
 #include "run/template_file.h"
 
@@ -39,7 +40,9 @@ TFormatResult RunFormat(const TFormatRequest& request)
     const TFastenerRecord* record = FindFastener(request.Name);
     assert(record != nullptr && "callers offer only the table's names");
     const TFastenerType type = *TypeFromLetter(request.Name.back());
-    const float length = HasShaft(type) ? platform::StrToFloat(request.LengthText) : record->Length;
+    const float length = HasShaft(type)
+                             ? ParseLengthText(request.LengthText, request.LengthTakesPoint)
+                             : record->Length;
     if (!request.OutputDirectory.empty() && !platform::DirectoryExists(request.OutputDirectory))
         throw ERunError("Output directory " + request.OutputDirectory + " does not exist");
 
@@ -54,7 +57,10 @@ TFormatResult RunFormat(const TFormatRequest& request)
     for (const platform::TOutputFile& file : output.Files)
         result.Files.push_back(file.Name);
     result.Title = "Created: " + result.Files.front();
-    if (output.Measures)
-        result.Report = MeasureLines(*output.Measures);
+    if (output.Measures) {
+        result.Report = output.Text;
+        for (const std::string& line : MeasureLines(*output.Measures))
+            result.Report.push_back(line);
+    }
     return result;
 }

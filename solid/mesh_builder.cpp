@@ -23,6 +23,12 @@ void TMeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, st
     AddTriangle(a, c, d);
 }
 
+void TMeshBuilder::ReserveMore(std::size_t points, std::size_t triangles)
+{
+    mesh_.Points.reserve(mesh_.Points.size() + points);
+    mesh_.Triangles.reserve(mesh_.Triangles.size() + triangles);
+}
+
 TRing TMeshBuilder::AddRing(double radius, double z, int segments)
 {
     assert(radius > 0.0 && segments >= 3);

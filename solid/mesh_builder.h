@@ -27,6 +27,10 @@ public:
     // The fan from a ring to one point on the axis; `up` when the fan faces +z.
     void CloseRing(const TRing& ring, std::uint32_t apex, bool up);
 
+    // Room for this many more points and triangles: a part that knows its size grows the mesh
+    // once instead of copying it over and over.
+    void ReserveMore(std::size_t points, std::size_t triangles);
+
     const TMesh& Mesh() const { return mesh_; }
     TMesh Take() { return std::move(mesh_); }
 

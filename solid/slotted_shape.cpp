@@ -3,6 +3,7 @@
 #include "solid/body_shapes.h"
 #include "solid/sample_angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>

@@ -5,11 +5,13 @@
 #include "mesh/mesh.h"
 #include "model/fastener.h"
 #include "solid/mesh_builder.h"
+#include "solid/solid_error.h"
 
 #include <functional>
 
-// Segments round the axis: six make the coarsest ring that is still a solid; beyond 720 the
-// rings' points come closer than single precision keeps apart on the larger parts.
+// Segments round the axis. Fewer than six would leave a shaft a triangle or a square; 720 (half
+// a degree) is finer than any printer or renderer shows, and the rounded heads already take some
+// 350 000 triangles there, as their rims are stepped as finely as the turn round the axis.
 inline constexpr int kMinSolidSegments = 6;
 inline constexpr int kMaxSolidSegments = 720;
 inline constexpr int kDefaultSolidSegments = 60;
@@ -74,6 +76,10 @@ double ShortestSolidLength(const TFastener& fastener);
 
 // The fastener's closed, outward-facing, 2-manifold mesh in the frame of its scene: mm, axis z,
 // bolts with the head above z = 0 and the tip at z = -Length, nuts and washers standing on
-// z = 0. Throws ESolidError (solid/solid_error.h) for a bolt shorter than
-// ShortestSolidLength and for options.Segments outside kMinSolidSegments..kMaxSolidSegments.
+// z = 0. Every face of a head or nut is sampled at the angles of its corners and edges as well
+// as every 2π/Segments; the shaft and bore rings have exactly Segments points. Throws
+// ESolidError for a bolt shorter than ShortestSolidLength (a length that is not a finite number
+// included) and for options.Segments outside kMinSolidSegments..kMaxSolidSegments. It does not
+// check its result: whoever writes the mesh runs CheckSolid (solid/solid_check.h) first, which
+// also catches what a shaft or bore maker got wrong.
 TMesh BuildSolid(const TFastener& fastener, const TSolidOptions& options = {});

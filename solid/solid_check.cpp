@@ -1,5 +1,6 @@
 // The self-check: each directed edge must have exactly one partner running the other way,
-// found through the points' lists of outgoing edges; then area, points, volume and genus.
+// found through each point's sorted lists of leaving and arriving edges; then area, points,
+// volume and genus.
 #include "solid/solid_check.h"
 
 #include "solid/mesh_measures.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,6 +18,8 @@ namespace {
 // A triangle whose doubled area is below this share of its longest edge squared is flat: its
 // corners lie on one line within what single precision resolves.
 constexpr double kFlatRatio = 1e-9;
+
+constexpr const char* kRunTwice = " runs the same way in more than one triangle";
 
 std::string EdgeName(std::uint32_t from, std::uint32_t to)
 {
@@ -52,78 +56,130 @@ std::optional<std::string> FindTriangleFault(const TMesh& mesh)
                                               ab[2] * ac[0] - ab[0] * ac[2],
                                               ab[0] * ac[1] - ab[1] * ac[0]};
         const double longest = std::max({square(ab), square(ac), square(bc)});
-        if (std::sqrt(square(normal)) <= kFlatRatio * longest)
+        if (square(normal) <= kFlatRatio * kFlatRatio * longest * longest)
             return "triangle " + std::to_string(t) + " has zero area";
     }
     return std::nullopt;
 }
 
-// Outgoing edges of every point, in one array: the targets of point p's edges lie between
-// starts[p] and starts[p + 1].
-struct TEdgeLists {
+// Every point's edge partners: the other ends of the edges leaving point p, and of those
+// arriving at it, lie between Starts[p] and Starts[p + 1]. A point has one edge each way in
+// every triangle it is in, so both lists share their starts.
+struct TNeighbours {
     std::vector<std::uint32_t> Starts;
-    std::vector<std::uint32_t> Targets;
+    std::vector<std::uint32_t> Leaving;
+    std::vector<std::uint32_t> Arriving;
 };
 
-TEdgeLists OutgoingEdges(const TMesh& mesh)
+TNeighbours Neighbours(const TMesh& mesh)
 {
-    TEdgeLists lists;
-    lists.Starts.assign(mesh.Points.size() + 1, 0);
+    const std::size_t pointCount = mesh.Points.size();
+    TNeighbours lists;
+    lists.Starts.assign(pointCount + 1, 0);
     for (const TTriangle& t : mesh.Triangles)
-        for (const std::uint32_t from : {t.A, t.B, t.C})
-            ++lists.Starts[from + 1];
-    for (std::size_t p = 0; p < mesh.Points.size(); ++p)
+        for (const std::uint32_t p : {t.A, t.B, t.C})
+            ++lists.Starts[p + 1];
+    for (std::size_t p = 0; p < pointCount; ++p)
         lists.Starts[p + 1] += lists.Starts[p];
     std::vector<std::uint32_t> filled(lists.Starts.begin(), lists.Starts.end() - 1);
-    lists.Targets.resize(3 * mesh.Triangles.size());
+    lists.Leaving.resize(3 * mesh.Triangles.size());
+    lists.Arriving.resize(3 * mesh.Triangles.size());
     for (const TTriangle& t : mesh.Triangles) {
-        lists.Targets[filled[t.A]++] = t.B;
-        lists.Targets[filled[t.B]++] = t.C;
-        lists.Targets[filled[t.C]++] = t.A;
+        const std::uint32_t a = filled[t.A]++;
+        const std::uint32_t b = filled[t.B]++;
+        const std::uint32_t c = filled[t.C]++;
+        lists.Leaving[a] = t.B;
+        lists.Arriving[a] = t.C;
+        lists.Leaving[b] = t.C;
+        lists.Arriving[b] = t.A;
+        lists.Leaving[c] = t.A;
+        lists.Arriving[c] = t.B;
     }
     return lists;
 }
 
-std::size_t CountEdges(const TEdgeLists& lists, std::uint32_t from, std::uint32_t to)
+// The quick test of one point, without branches that depend on the data: every leaving edge's
+// end occurs once among the leaving ends and once among the arriving ones. As both lists are
+// equally long, they then hold the same points, each once.
+bool PartnersMatch(const std::uint32_t* leaving, const std::uint32_t* arriving, std::size_t count)
 {
-    const auto begin = lists.Targets.begin() + lists.Starts[from];
-    const auto end = lists.Targets.begin() + lists.Starts[from + 1];
-    return static_cast<std::size_t>(std::count(begin, end, to));
+    bool match = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        int asLeaving = 0;
+        int asArriving = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+            asLeaving += leaving[j] == leaving[i];
+            asArriving += arriving[j] == leaving[i];
+        }
+        match &= asLeaving == 1 && asArriving == 1;
+    }
+    return match;
 }
 
-std::optional<std::string> FindEdgeFault(const TMesh& mesh, const TEdgeLists& lists)
+// The first fault at one point, found on the sorted lists: an end twice in one list, or in one
+// list and not the other.
+std::optional<std::string> FindFaultAt(std::uint32_t p, std::uint32_t* out, std::uint32_t* outEnd,
+                                       std::uint32_t* in, std::uint32_t* inEnd)
 {
-    for (std::uint32_t from = 0; from < mesh.Points.size(); ++from) {
-        if (lists.Starts[from] == lists.Starts[from + 1])
-            return "point " + std::to_string(from) + " is in no triangle";
-        for (std::uint32_t e = lists.Starts[from]; e < lists.Starts[from + 1]; ++e) {
-            const std::uint32_t to = lists.Targets[e];
-            if (CountEdges(lists, from, to) > 1)
-                return EdgeName(from, to) + " runs the same way in more than one triangle";
-            const std::size_t back = CountEdges(lists, to, from);
-            if (back == 0)
-                return EdgeName(from, to) + " is open";
-        }
+    std::sort(out, outEnd);
+    std::sort(in, inEnd);
+    if (const auto* twice = std::adjacent_find(out, outEnd); twice != outEnd)
+        return EdgeName(p, *twice) + kRunTwice;
+    if (const auto* twice = std::adjacent_find(in, inEnd); twice != inEnd)
+        return EdgeName(*twice, p) + kRunTwice;
+    const auto [outMiss, inMiss] = std::mismatch(out, outEnd, in, inEnd);
+    if (outMiss == outEnd && inMiss == inEnd)
+        return std::nullopt;
+    if (inMiss == inEnd || (outMiss != outEnd && *outMiss < *inMiss))
+        return EdgeName(p, *outMiss) + " is open";
+    return EdgeName(*inMiss, p) + " is open";
+}
+
+// Each edge has exactly one partner running the other way exactly when, at every point, the
+// edges leaving it go to the very points the arriving edges come from, each once.
+std::optional<std::string> FindEdgeFault(const TMesh& mesh)
+{
+    // Points on the axis have one edge per angle round it; the quick test would be slow there.
+    constexpr std::size_t kQuickCount = 16;
+    TNeighbours lists = Neighbours(mesh);
+    for (std::uint32_t p = 0; p < mesh.Points.size(); ++p) {
+        const std::size_t count = lists.Starts[p + 1] - lists.Starts[p];
+        std::uint32_t* out = lists.Leaving.data() + lists.Starts[p];
+        std::uint32_t* in = lists.Arriving.data() + lists.Starts[p];
+        if (count == 0)
+            return "point " + std::to_string(p) + " is in no triangle";
+        if (count <= kQuickCount && PartnersMatch(out, in, count))
+            continue;
+        if (auto fault = FindFaultAt(p, out, out + count, in, in + count))
+            return fault;
     }
     return std::nullopt;
 }
 
+// Points are compared by value, with -0 taken as 0, in a table addressed by their bits.
 std::optional<std::string> FindRepeatedPoint(const TMesh& mesh)
 {
-    std::vector<std::uint32_t> order(mesh.Points.size());
-    for (std::uint32_t p = 0; p < order.size(); ++p)
-        order[p] = p;
-    const auto key = [&](std::uint32_t p) {
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x + 0.0f); };
+    std::size_t size = 16;
+    while (size < 2 * mesh.Points.size())
+        size *= 2;
+    constexpr std::uint32_t kEmpty = UINT32_MAX;
+    std::vector<std::uint32_t> table(size, kEmpty);
+    for (std::uint32_t p = 0; p < mesh.Points.size(); ++p) {
         const TPoint3& point = mesh.Points[p];
-        return std::array<float, 3>{point.X, point.Y, point.Z};
-    };
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return key(a) < key(b) || (key(a) == key(b) && a < b);
-    });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        if (key(order[i - 1]) == key(order[i]))
-            return "points " + std::to_string(order[i - 1]) + " and " + std::to_string(order[i]) +
-                   " are the same point";
+        std::uint64_t hash = bits(point.X) * 0x9E3779B97F4A7C15ull;
+        hash = (hash ^ bits(point.Y)) * 0x9E3779B97F4A7C15ull;
+        hash = (hash ^ bits(point.Z)) * 0x9E3779B97F4A7C15ull;
+        for (std::size_t slot = (hash >> 32) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (table[slot] == kEmpty) {
+                table[slot] = p;
+                break;
+            }
+            if (mesh.Points[table[slot]] == point)
+                return "points " + std::to_string(table[slot]) + " and " + std::to_string(p) +
+                       " are the same point";
+        }
+    }
     return std::nullopt;
 }
 
@@ -137,7 +193,7 @@ std::optional<std::string> FindSolidFault(const TMesh& mesh, int genus)
         return fault;
     if (auto fault = FindTriangleFault(mesh))
         return fault;
-    if (auto fault = FindEdgeFault(mesh, OutgoingEdges(mesh)))
+    if (auto fault = FindEdgeFault(mesh))
         return fault;
     if (auto fault = FindRepeatedPoint(mesh))
         return fault;

@@ -22,3 +22,17 @@ TEST(Sha256, MatchesThePublishedVectors)
     for (const Case& c : cases)
         EXPECT_EQ(Sha256Hex(c.input), c.digest) << c.input.size() << " bytes";
 }
+
+TEST(Sha256, TheProcessorsInstructionsGiveThePortableDigest)
+{
+    // Every tail length round the block boundaries, and a long text of every byte value.
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(Sha256Hex(text), Sha256HexPortable(text)) << text.size() << " bytes";
+        text += static_cast<char>(i * 37 + 11);
+    }
+    std::string longText;
+    for (int i = 0; i < 1 << 20; ++i)
+        longText += static_cast<char>((i * 2654435761u) >> 13);
+    EXPECT_EQ(Sha256Hex(longText), Sha256HexPortable(longText));
+}

@@ -104,6 +104,21 @@ TEST_F(Cli, WrongArgumentsAreAUsageError)
              Case{{"M10B", "--translate"}, "--translate needs"},
              Case{{"--bogus", "M10B"}, "unknown option '--bogus'"},
              Case{{"M10B", "20", "30"}, "too many arguments: '30'"},
+             Case{{"--format", "dxf", "M10B"},
+                  "--format takes pov, raw, stl, 3mf, obj, glb or mesh2"},
+             Case{{"--format", "stl", "--raw", "M10B"}, "exclude each other"},
+             Case{{"--format", "stl", "--segments", "5", "M10B"}, "from 6 to 720, not '5'"},
+             Case{{"--format", "stl", "--segments", "721", "M10B"}, "from 6 to 720"},
+             Case{{"--format", "stl", "--segments", "6x", "M10B"}, "not '6x'"},
+             Case{{"--thread", "iso", "M10B"}, "are for the solid formats"},
+             Case{{"--format", "stl", "--tolerance", "6g", "M10B"}, "go with --thread iso"},
+             Case{{"--format", "stl", "--thread", "fine", "M10B"}, "plain or iso"},
+             Case{{"--format", "stl", "--thread", "iso", "--tolerance", "6H", "M10B"}, "6H"},
+             Case{{"--format", "stl", "--thread", "iso", "--pitch", "fine", "M6B"},
+                  "M6 has no fine pitch"},
+             Case{{"--format", "stl", "--thread", "iso", "--clearance", "2", "M10B"}, "clearance"},
+             Case{{"--catalogue", "lib", "M10B"}, "no name"},
+             Case{{"--dry-run", "M10B"}, "--dry-run goes with --catalogue"},
          }) {
         TCliResult result = Run(c.Arguments);
         std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
@@ -125,10 +140,38 @@ TEST_F(Cli, ARunFailureIsItsMessageWithAPeriod)
     fs::create_directory(Work + "M10B.RAW");
     result = Run({"--raw", "M10B", "-5"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\n");
+    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\nIs a directory\n");
+
+    // Control characters typed by the user never reach the terminal.
+    result = Run({"M10B", "3\x1b[2J5\a"});
+    EXPECT_EQ(result.Err, "'3\\x1b[2J5\\x07' is not a valid floating point value.\n");
+    result = Run({"M10B\x1b]0;title\a"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_NE(result.Err.find("'M10B\\x1b]0;title\\x07'"), std::string::npos) << result.Err;
 }
 
-TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
+TEST_F(Cli, AFullDiskFailsTheRunAndKeepsThePreviousFile)
+{
+    ASSERT_EQ(Run({"--raw", "M10I", "20"}).ExitStatus, 0);
+    const std::string previous = ReadFileBytes(Work + "M10I.RAW");
+    // Half the file's size: the write fails part-way.
+    TCliCall call;
+    call.Program = Program;
+    call.Arguments = {"--raw", "M10I", "150"};
+    call.WorkingDirectory = Work;
+    call.Environment = {{"XDG_CONFIG_HOME", Config}, {"LC_ALL", std::string("C")}};
+    call.FileSizeLimit = previous.size() / 2;
+    TCliResult result = RunCli(call);
+
+    // An exit with the message, not a death by SIGXFSZ.
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "Cannot create file M10I.RAW.\nFile too large\n");
+    EXPECT_TRUE(ReadFileBytes(Work + "M10I.RAW") == previous) << "the previous file is lost";
+    EXPECT_EQ(FileNames(Work), TLines{"M10I.RAW"});
+}
+
+TEST_F(Cli, ReadsTheLengthWithAPointOrTheUsersSeparator)
 {
     locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (german == static_cast<locale_t>(0))
@@ -136,8 +179,9 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
     EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
-    EXPECT_EQ(Run({"M10B", "7.5"}, "de_DE.UTF-8").Err,
-              "'7.5' is not a valid floating point value.\n");
+    // "." works under every locale on the command line.
+    EXPECT_EQ(Run({"M10B", "12.25"}, "de_DE.UTF-8").ExitStatus, 0);
+    EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=12.3");
 }
 
 TEST_F(Cli, StartsTheConverterBesideTheProgram)
@@ -176,6 +220,45 @@ TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
     EXPECT_EQ(result.Out, "Created: M10B.POV\n");
     EXPECT_EQ(result.Err, "POV created. POV2MDL-Translator not found....\n");
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
+}
+
+TEST_F(Cli, WritesASolidInEveryFormatIntoTheOutputDirectory)
+{
+    const std::string out = MadeDirectory(Root.File("out/"));
+    for (const char* format : {"stl", "3mf", "obj", "glb", "mesh2"}) {
+        TCliResult result =
+            Run({"--format", format, "--output-dir", out, "--report", "M8S", "7.5"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        const std::string extension = std::string(format) == "mesh2" ? "mesh2.inc" : format;
+        const TLines lines = SplitLines(result.Out, "\n");
+        ASSERT_EQ(lines.size(), 5u) << result.Out;
+        EXPECT_EQ(lines[0], "Created: M8S." + extension);
+        EXPECT_TRUE(lines[1].starts_with("Triangles: "));
+        EXPECT_TRUE(lines[2].starts_with("Volume: ") && lines[2].ends_with(" mm^3"));
+        EXPECT_TRUE(lines[3].starts_with("Mass: ") &&
+                    lines[3].ends_with(" g (steel, 7.85 g/cm^3)"));
+        EXPECT_TRUE(lines[4].ends_with(", -7.500) to (6.500, 6.500, 5.000) mm")) << lines[4];
+    }
+    EXPECT_EQ(FileNames(out),
+              (TLines{"M8S.3mf", "M8S.glb", "M8S.mesh2.inc", "M8S.obj", "M8S.stl"}));
+    EXPECT_EQ(FileNames(Work), TLines{});
+}
+
+TEST_F(Cli, ALengthWithoutASolidNamesTheShortestAndWritesNothing)
+{
+    TCliResult result = Run({"--format", "stl", "M10B", "0.5"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "M10B: no solid exists for length 0.5; the shortest is 0.7501 mm.\n");
+    EXPECT_EQ(FileNames(Work), TLines{});
+    // The old outputs keep their behaviour for such lengths.
+    EXPECT_EQ(Run({"--raw", "M10B", "0.5"}).ExitStatus, 0);
+}
+
+TEST_F(Cli, AMissingOutputDirectoryIsNamed)
+{
+    TCliResult result = Run({"--output-dir", Root.File("nowhere"), "M10B"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "Output directory " + Root.File("nowhere") + " does not exist.\n");
 }
 
 TEST_F(Cli, HelpVersionAndList)

@@ -1,6 +1,8 @@
-// Every fastener's solid passes the self-check, stands in the scene's frame, has the volume of
-// its constructive shape and converges on it; bad lengths and segment counts are refused with
-// the shortest length or the range named; the shaft and bore hooks receive their rings.
+// Every fastener's solid passes the self-check, stands in the scene's frame, has its points on
+// the constructive shape's surface, has that shape's volume and converges on it; bad lengths and
+// segment counts are refused with the shortest length or the range named; the shaft and bore hooks
+// receive their rings.
+#include "csg_field.h"
 #include "csg_volume.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
@@ -60,6 +62,21 @@ TEST_P(EverySolid, StandsInTheSceneFrame)
     EXPECT_NEAR(box.Min.X, -reach, 1e-5);
     EXPECT_LE(box.Max.Y, reach);
     EXPECT_NEAR(box.Min.Y, -box.Max.Y, 1e-5);
+}
+
+TEST_P(EverySolid, HasEveryPointOnTheConstructiveSurface)
+{
+    const TFastener& fastener = GetParam().Fastener;
+    for (const int segments : {kMinSolidSegments, 60, 97}) {
+        SCOPED_TRACE(segments);
+        const TMesh mesh = Solid(fastener, segments);
+        std::size_t off = 0;
+        for (const TPoint3& p : mesh.Points)
+            if (std::fabs(CsgField(fastener, p.X, p.Y, p.Z)) > 1e-4 && off++ < 5)
+                ADD_FAILURE() << "off the surface by " << CsgField(fastener, p.X, p.Y, p.Z) << ": "
+                              << p.X << " " << p.Y << " " << p.Z;
+        EXPECT_EQ(off, 0u);
+    }
 }
 
 TEST_P(EverySolid, HasTheVolumeOfItsShapeAndConvergesOnIt)

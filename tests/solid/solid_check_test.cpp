@@ -63,7 +63,7 @@ const TFaultCase kFaults[] = {
          mesh.Triangles.pop_back();
          return mesh;
      },
-     0, "M10B: edge 1-3 is open"},
+     0, "M10B: edge 2-1 is open"},
     {"Duplicated",
      [] {
          TMesh mesh = Tetrahedron();

@@ -1,20 +1,12 @@
-// Threaded parts on their own, and the counts of what makes a mesh no solid.
+// Threads made as a user would ask for them, and the measuring of a cut outline.
 #include "thread_fixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
-#include <tuple>
+#include <numbers>
 
-TResolvedThread ThreadOf(const TFastener& fastener, const TThreadOptions& options)
-{
-    const auto thread = ResolveThread(fastener, options);
-    EXPECT_TRUE(thread.has_value()) << fastener.Name;
-    return *thread;
-}
-
-TThreadOptions IsoOptions(const char* toleranceClass, double clearance, int segmentsPerTurn)
+TThreadOptions IsoOptions(const std::string& toleranceClass, double clearance, int segmentsPerTurn)
 {
     TThreadOptions options;
     options.Mode = TThreadMode::Iso;
@@ -24,72 +16,209 @@ TThreadOptions IsoOptions(const char* toleranceClass, double clearance, int segm
     return options;
 }
 
-TMesh ShaftAlone(const TFastener& bolt, const TResolvedThread& thread, int segments)
+TResolvedThread ThreadOf(const TFastener& fastener, const TThreadOptions& options)
 {
-    TMeshBuilder builder;
-    const double radius = 0.5 * bolt.Dims.Diameter;
-    const TRing ring = builder.AddRing(radius, 0.0, segments);
-    builder.CloseRing(ring, builder.AddPoint(0.0, 0.0, radius), true);
-    BuildThreadedShaft(builder, {bolt, segments, radius, 0.0, ring}, thread);
-    return builder.Take();
+    const auto thread = ResolveThread(fastener, options);
+    EXPECT_TRUE(thread.has_value()) << fastener.Name;
+    return *thread;
 }
 
-TMesh BoreAlone(const TFastener& nut, const TResolvedThread& thread, int segments)
+TFastener Threaded(const std::string& name, float length)
 {
-    TMeshBuilder builder;
-    const double height = nut.Dims.HeadHeight;
-    const double inner = CountersinkRadius(thread);
-    const double outer = 0.5 * nut.Dims.KeyWidth;
-    const TRing innerBottom = builder.AddRing(inner, 0.0, segments);
-    const TRing outerBottom = builder.AddRing(outer, 0.0, segments);
-    const TRing innerTop = builder.AddRing(inner, height, segments);
-    const TRing outerTop = builder.AddRing(outer, height, segments);
-    builder.JoinRings(outerBottom, outerTop, true);
-    for (std::size_t k = 0; k < innerBottom.size(); ++k) {
-        const std::size_t next = (k + 1) % innerBottom.size();
-        builder.AddQuad(innerBottom[k], innerBottom[next], outerBottom[next], outerBottom[k]);
-        builder.AddQuad(innerTop[next], innerTop[k], outerTop[k], outerTop[next]);
-    }
-    BuildThreadedBore(builder, {nut, segments, inner, 0.0, height, innerBottom, innerTop}, thread);
-    return builder.Take();
+    const TFastenerRecord* record = FindFastener(name);
+    EXPECT_NE(record, nullptr) << name;
+    return MakeFastener(*record, length);
 }
 
-TMeshFaults FindMeshFaults(const TMesh& mesh)
+std::vector<TCutSegment> AxialCut(const TMesh& mesh, double angle, double zMin, double zMax,
+                                  double rMax)
 {
-    TMeshFaults faults;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> directed;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    std::vector<TCutSegment> cut;
     for (const TTriangle& t : mesh.Triangles) {
-        const TPoint3& a = mesh.Points[t.A];
-        const TPoint3& b = mesh.Points[t.B];
-        const TPoint3& c = mesh.Points[t.C];
-        const double ux = b.X - a.X, uy = b.Y - a.Y, uz = b.Z - a.Z;
-        const double vx = c.X - a.X, vy = c.Y - a.Y, vz = c.Z - a.Z;
-        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        if (0.5 * std::sqrt(nx * nx + ny * ny + nz * nz) < 1e-8)
-            ++faults.TinyTriangles;
-        faults.Volume += (double(a.X) * (double(b.Y) * c.Z - double(b.Z) * c.Y) +
-                          double(a.Y) * (double(b.Z) * c.X - double(b.X) * c.Z) +
-                          double(a.Z) * (double(b.X) * c.Y - double(b.Y) * c.X)) /
-                         6.0;
-        for (auto [from, to] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}})
-            ++directed[{from, to}];
+        const TPoint3* corners[3] = {&mesh.Points[t.A], &mesh.Points[t.B], &mesh.Points[t.C]};
+        double side[3];
+        for (int i = 0; i < 3; ++i)
+            side[i] = -s * corners[i]->X + c * corners[i]->Y;
+        double zs[2];
+        double rs[2];
+        int found = 0;
+        for (int i = 0; i < 3 && found < 2; ++i) {
+            const int j = (i + 1) % 3;
+            if ((side[i] < 0.0) == (side[j] < 0.0))
+                continue;
+            const double f = side[i] / (side[i] - side[j]);
+            const TPoint3& a = *corners[i];
+            const TPoint3& b = *corners[j];
+            const double x = a.X + f * (b.X - a.X);
+            const double y = a.Y + f * (b.Y - a.Y);
+            zs[found] = a.Z + f * (b.Z - a.Z);
+            rs[found] = c * x + s * y;
+            ++found;
+        }
+        if (found < 2 || rs[0] <= 0.0 || rs[1] <= 0.0 || rs[0] > rMax || rs[1] > rMax)
+            continue;
+        if (std::max(zs[0], zs[1]) < zMin || std::min(zs[0], zs[1]) > zMax)
+            continue;
+        if (zs[0] > zs[1]) {
+            std::swap(zs[0], zs[1]);
+            std::swap(rs[0], rs[1]);
+        }
+        cut.push_back({zs[0], rs[0], zs[1], rs[1]});
     }
-    std::size_t edges = 0;
-    for (const auto& [edge, count] : directed) {
-        const auto back = directed.find({edge.second, edge.first});
-        const int reverse = back == directed.end() ? 0 : back->second;
-        if (count > 1 || reverse > 1)
-            ++faults.SharedEdges;
-        else if (reverse == 0)
-            ++faults.OpenEdges;
-        if (edge.first < edge.second || reverse == 0)
-            ++edges;
+    return cut;
+}
+
+namespace {
+
+// The segment clipped to [z0, z1], or false when nothing of it lies there.
+bool Clip(TCutSegment& segment, double z0, double z1)
+{
+    if (segment.Z1 <= z0 || segment.Z0 >= z1)
+        return false;
+    const auto at = [&](double z) {
+        return segment.R0 +
+               (segment.R1 - segment.R0) * (z - segment.Z0) / (segment.Z1 - segment.Z0);
+    };
+    if (segment.Z0 < z0) {
+        segment.R0 = at(z0);
+        segment.Z0 = z0;
     }
-    std::set<std::tuple<float, float, float>> seen;
-    for (const TPoint3& p : mesh.Points)
-        if (!seen.insert({p.X, p.Y, p.Z}).second)
-            ++faults.DuplicatePoints;
-    faults.EulerCharacteristic = static_cast<int>(mesh.Points.size()) - static_cast<int>(edges) +
-                                 static_cast<int>(mesh.Triangles.size());
-    return faults;
+    if (segment.Z1 > z1) {
+        segment.R1 = at(z1);
+        segment.Z1 = z1;
+    }
+    return true;
+}
+
+// The share of [z0, z1] over which the outline lies beyond radius rho.
+double ShareBeyond(const std::vector<TCutSegment>& cut, double rho, double z0, double z1)
+{
+    double beyond = 0.0;
+    for (const TCutSegment& s : cut) {
+        const double dz = s.Z1 - s.Z0;
+        if (s.R0 > rho && s.R1 > rho)
+            beyond += dz;
+        else if ((s.R0 > rho) != (s.R1 > rho)) {
+            const double f = (rho - s.R0) / (s.R1 - s.R0);
+            beyond += s.R0 > rho ? f * dz : (1.0 - f) * dz;
+        }
+    }
+    return beyond / (z1 - z0);
+}
+
+} // namespace
+
+TMeasuredThread MeasureThread(const std::vector<TCutSegment>& fullCut, double z0, double z1)
+{
+    std::vector<TCutSegment> cut;
+    for (TCutSegment s : fullCut)
+        if (Clip(s, z0, z1) && s.Z1 > s.Z0)
+            cut.push_back(s);
+    TMeasuredThread measured{};
+    double rMin = INFINITY;
+    double rMax = 0.0;
+    for (const TCutSegment& s : cut) {
+        rMin = std::min({rMin, s.R0, s.R1});
+        rMax = std::max({rMax, s.R0, s.R1});
+    }
+    measured.Major = 2.0 * rMax;
+    measured.Minor = 2.0 * rMin;
+
+    // Rising flanks cross the middle radius once a turn.
+    const double middle = 0.5 * (rMin + rMax);
+    std::vector<double> rising;
+    for (const TCutSegment& s : cut)
+        if (s.R0 < middle && s.R1 >= middle)
+            rising.push_back(s.Z0 + (middle - s.R0) / (s.R1 - s.R0) * (s.Z1 - s.Z0));
+
+    // A flank is a run of pieces that all rise or all fall, between two flats; its angle to
+    // the radial line runs from its first point to its last. Runs cut by the window's ends are
+    // not whole flanks.
+    std::sort(cut.begin(), cut.end(),
+              [](const TCutSegment& a, const TCutSegment& b) { return a.Z0 < b.Z0; });
+    const double flat = 1e-3 * (rMax - rMin);
+    measured.FlankMin = 90.0;
+    measured.FlankMax = 0.0;
+    int direction = 0;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i <= cut.size(); ++i) {
+        const double dr = i < cut.size() ? cut[i].R1 - cut[i].R0 : 0.0;
+        const int d = dr > flat ? 1 : dr < -flat ? -1 : 0;
+        if (d == direction)
+            continue;
+        if (direction != 0 && runStart > 0 && i < cut.size()) {
+            const TCutSegment& first = cut[runStart];
+            const TCutSegment& last = cut[i - 1];
+            const double angle = std::atan2(last.Z1 - first.Z0, std::fabs(last.R1 - first.R0)) *
+                                 180.0 / std::numbers::pi;
+            measured.FlankMin = std::min(measured.FlankMin, angle);
+            measured.FlankMax = std::max(measured.FlankMax, angle);
+        }
+        direction = d;
+        runStart = i;
+    }
+    std::sort(rising.begin(), rising.end());
+    if (rising.size() < 3) {
+        ADD_FAILURE() << "too few turns to measure";
+        return measured;
+    }
+    measured.Pitch = (rising.back() - rising.front()) / static_cast<double>(rising.size() - 1);
+    measured.WorstPitch = measured.Pitch;
+    for (std::size_t i = 1; i < rising.size(); ++i) {
+        const double step = rising[i] - rising[i - 1];
+        if (std::fabs(step - measured.Pitch) > std::fabs(measured.WorstPitch - measured.Pitch))
+            measured.WorstPitch = step;
+    }
+
+    // Over whole turns, the pitch diameter is where teeth and gaps are equally long.
+    const double turns = std::floor((z1 - z0) / measured.Pitch);
+    const double z1Whole = z0 + turns * measured.Pitch;
+    std::vector<TCutSegment> whole;
+    for (TCutSegment s : cut)
+        if (Clip(s, z0, z1Whole))
+            whole.push_back(s);
+    double low = rMin;
+    double high = rMax;
+    for (int i = 0; i < 60; ++i) {
+        const double rho = 0.5 * (low + high);
+        (ShareBeyond(whole, rho, z0, z1Whole) > 0.5 ? low : high) = rho;
+    }
+    measured.PitchDiameter = low + high;
+    return measured;
+}
+
+TSolidOptions SmoothPartOptions(const TResolvedThread& thread, double radius, int segments)
+{
+    TSolidOptions options;
+    options.Segments = segments;
+    if (thread.Kind == TThreadKind::External) {
+        options.Shaft = [&thread, radius](TMeshBuilder& builder, const TShaftJoint& joint) {
+            const double tipZ = joint.Z - joint.Fastener.Dims.Length;
+            const double tip = TipRadius(thread);
+            const int n = joint.Segments;
+            const TRing step = builder.AddRing(radius, joint.Z, n);
+            const TRing chamfer = builder.AddRing(radius, tipZ + (radius - tip), n);
+            const TRing face = builder.AddRing(tip, tipZ, n);
+            for (std::size_t k = 0; k < step.size(); ++k) {
+                const std::size_t next = (k + 1) % step.size();
+                builder.AddQuad(step[k], step[next], joint.Ring[next], joint.Ring[k]);
+            }
+            builder.JoinRings(chamfer, step, true);
+            builder.JoinRings(face, chamfer, true);
+            builder.CloseRing(face, builder.AddPoint(0.0, 0.0, tipZ), false);
+        };
+        return options;
+    }
+    options.Bore.FaceRadius = [&thread](const TFastener&) { return CountersinkRadius(thread); };
+    options.Bore.Build = [radius](TMeshBuilder& builder, const TBoreJoint& joint) {
+        const double depth = joint.Radius - radius;
+        const TRing low = builder.AddRing(radius, joint.BottomZ + depth, joint.Segments);
+        const TRing high = builder.AddRing(radius, joint.TopZ - depth, joint.Segments);
+        builder.JoinRings(joint.Bottom, low, false);
+        builder.JoinRings(low, high, false);
+        builder.JoinRings(high, joint.Top, false);
+    };
+    return options;
 }

@@ -1,0 +1,91 @@
+// Speed of the solids: building and self-checking each type's solid at 60 segments, against
+// the floor of one pass over the finished mesh (its volume), measured in the same run.
+#include "model/dimension_table.h"
+#include "solid/mesh_measures.h"
+#include "solid/solid.h"
+#include "solid/solid_check.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+
+namespace {
+
+struct TBenchFastener {
+    const char* Name;
+    float Length;
+};
+constexpr TBenchFastener kFasteners[] = {
+    {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};
+
+TFastener Fastener(const TBenchFastener& bench)
+{
+    return MakeFastener(*FindFastener(bench.Name), bench.Length);
+}
+
+// Seconds per volume of the mesh: the least any user of a mesh does, reading every triangle's
+// three points once.
+double VolumeSeconds(const TMesh& mesh)
+{
+    constexpr int kRounds = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i)
+        benchmark::DoNotOptimize(SignedVolume(mesh));
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kRounds;
+}
+
+template <typename Body> void Measure(benchmark::State& state, const TFastener& fastener, Body body)
+{
+    const TMesh mesh = BuildSolid(fastener);
+    const double floor = VolumeSeconds(mesh);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body(mesh);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["triangles"] = static_cast<double>(mesh.Triangles.size());
+    state.counters["x_volume"] = spent.count() / static_cast<double>(state.iterations()) / floor;
+}
+
+void Build(benchmark::State& state, TBenchFastener bench)
+{
+    const TFastener fastener = Fastener(bench);
+    Measure(state, fastener, [&](const TMesh&) {
+        TMesh mesh = BuildSolid(fastener);
+        benchmark::DoNotOptimize(mesh.Triangles.data());
+    });
+}
+
+void Check(benchmark::State& state, TBenchFastener bench)
+{
+    const TFastener fastener = Fastener(bench);
+    const int genus = TypeInfo(fastener.Type).Genus;
+    Measure(state, fastener, [&](const TMesh& mesh) { CheckSolid(mesh, genus, fastener.Name); });
+}
+
+void BuildAndCheck(benchmark::State& state, TBenchFastener bench)
+{
+    const TFastener fastener = Fastener(bench);
+    const int genus = TypeInfo(fastener.Type).Genus;
+    Measure(state, fastener, [&](const TMesh&) {
+        const TMesh mesh = BuildSolid(fastener);
+        CheckSolid(mesh, genus, fastener.Name);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (const TBenchFastener& fastener : kFasteners) {
+        const std::string name = fastener.Name;
+        benchmark::RegisterBenchmark(("SolidBuild/" + name).c_str(), Build, fastener);
+        benchmark::RegisterBenchmark(("SolidCheck/" + name).c_str(), Check, fastener);
+        benchmark::RegisterBenchmark(("SolidBuildAndCheck/" + name).c_str(), BuildAndCheck,
+                                     fastener);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

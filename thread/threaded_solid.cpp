@@ -1,0 +1,82 @@
+// Solid options with a thread in them, and the search for the detail a triangle budget allows.
+#include "thread/threaded_solid.h"
+
+#include "thread/threaded_parts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+TSolidOptions OptionsAt(const TResolvedThread& thread, int segments, int segmentsPerTurn)
+{
+    TResolvedThread detailed = thread;
+    detailed.SegmentsPerTurn = segmentsPerTurn;
+    TSolidOptions options;
+    options.Segments = segments;
+    if (thread.Kind == TThreadKind::External) {
+        options.Shaft = [detailed](TMeshBuilder& builder, const TShaftJoint& joint) {
+            BuildThreadedShaft(builder, joint, detailed);
+        };
+    } else {
+        options.Bore.FaceRadius = [detailed](const TFastener&) {
+            return CountersinkRadius(detailed);
+        };
+        options.Bore.Build = [detailed](TMeshBuilder& builder, const TBoreJoint& joint) {
+            BuildThreadedBore(builder, joint, detailed);
+        };
+    }
+    return options;
+}
+
+std::size_t TrianglesAt(const TFastener& fastener, const TResolvedThread& thread, int segments)
+{
+    return BuildSolid(fastener, OptionsAt(thread, segments, segments)).Triangles.size();
+}
+
+// The most segments whose solid keeps within the budget. The count grows nearly in proportion
+// to the segments, so a line through two counts lands on or next to the answer.
+int SegmentsWithin(const TFastener& fastener, const TResolvedThread& thread, std::size_t budget)
+{
+    constexpr int fewest = kMinSegmentsPerTurn;
+    constexpr int most = kMaxSegmentsPerTurn;
+    const std::size_t atFewest = TrianglesAt(fastener, thread, fewest);
+    if (atFewest > budget)
+        throw EThreadOptionError("a budget of " + std::to_string(budget) + " triangles is too " +
+                                 "small for the threaded " + fastener.Name + "; it needs " +
+                                 std::to_string(atFewest) + " at the least");
+    const int probe = kDefaultSegmentsPerTurn;
+    const double perSegment =
+        static_cast<double>(TrianglesAt(fastener, thread, probe) - atFewest) / (probe - fewest);
+    int segments =
+        std::clamp(fewest + static_cast<int>(static_cast<double>(budget - atFewest) / perSegment),
+                   fewest, most);
+    while (segments > fewest && TrianglesAt(fastener, thread, segments) > budget)
+        --segments;
+    while (segments < most && TrianglesAt(fastener, thread, segments + 1) <= budget)
+        ++segments;
+    return segments;
+}
+
+} // namespace
+
+TSolidOptions ThreadedSolidOptions(const TFastener& fastener,
+                                   const std::optional<TResolvedThread>& thread, int segments)
+{
+    if (!thread) {
+        TSolidOptions options;
+        options.Segments = segments;
+        return options;
+    }
+    if (thread->TriangleBudget) {
+        const int within = SegmentsWithin(fastener, *thread, *thread->TriangleBudget);
+        return OptionsAt(*thread, within, within);
+    }
+    return OptionsAt(*thread, segments, thread->SegmentsPerTurn);
+}
+
+TMesh BuildThreadedSolid(const TFastener& fastener, const std::optional<TResolvedThread>& thread,
+                         int segments)
+{
+    return BuildSolid(fastener, ThreadedSolidOptions(fastener, thread, segments));
+}

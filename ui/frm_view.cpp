@@ -51,18 +51,15 @@ std::string Fixed(double x, int decimals)
 }
 
 // The corner text: what the part is and what its solid measures.
-QString InfoText(const TViewPart& part, const TViewDetail& detail)
+QString InfoText(const TViewPart& part)
 {
     const TFastener& fastener = part.Fastener;
     QStringList lines;
     lines << Text(fastener.Name + "  " + std::string(TypeInfo(fastener.Type).Words));
     if (HasShaft(fastener.Type))
         lines << Text("Length " + ShortNumber(fastener.Dims.Length) + " mm");
-    TThreadOptions thread;
-    thread.Mode = detail.Thread;
-    thread.SegmentsPerTurn = detail.Segments;
-    if (const auto resolved = ResolveThread(fastener, thread)) {
-        const std::string report = ThreadReport(*resolved);
+    if (part.Thread) {
+        const std::string report = ThreadReport(*part.Thread);
         lines << Text(report.substr(0, report.find(':')));
     }
     lines << Text(std::to_string(part.Measures.Triangles) + " triangles");
@@ -190,7 +187,7 @@ QWidget* TFrmView::CreateBar()
     SegmentsBox = new QSpinBox(bar);
     SegmentsBox->setObjectName(QStringLiteral("SegmentsBox"));
     SegmentsBox->setRange(kViewMinSegments, kViewMaxSegments);
-    SegmentsBox->setSingleStep(12);
+    SegmentsBox->setSingleStep(6);
     SegmentsBox->setValue(kDefaultSolidSegments);
     SegmentsBox->setToolTip(QStringLiteral("Segments round the axis, and per turn of a thread"));
     segmentsLabel->setBuddy(SegmentsBox);
@@ -284,7 +281,7 @@ void TFrmView::UpdatePart()
 
 void TFrmView::ShowInfo()
 {
-    Info->setText(part_ ? InfoText(*part_, tried_ ? tried_->second : Detail()) : QString());
+    Info->setText(part_ ? InfoText(*part_) : QString());
 }
 
 void TFrmView::ShowNote(const QString& text)

@@ -3,35 +3,10 @@
 
 #include "model/dimension_table.h"
 #include "platform/number_parse.h"
-#include "thread/threaded_parts.h"
+#include "thread/threaded_solid.h"
 
 #include <cassert>
 #include <stdexcept>
-
-TSolidOptions ViewSolidOptions(const TFastener& fastener, const TViewDetail& detail)
-{
-    TSolidOptions options;
-    options.Segments = detail.Segments;
-    TThreadOptions threadOptions;
-    threadOptions.Mode = detail.Thread;
-    threadOptions.SegmentsPerTurn = detail.Segments;
-    const std::optional<TResolvedThread> thread = ResolveThread(fastener, threadOptions);
-    if (!thread)
-        return options;
-    if (HasShaft(fastener.Type)) {
-        options.Shaft = [thread = *thread](TMeshBuilder& builder, const TShaftJoint& joint) {
-            BuildThreadedShaft(builder, joint, thread);
-        };
-    } else {
-        options.Bore.FaceRadius = [thread = *thread](const TFastener&) {
-            return CountersinkRadius(thread);
-        };
-        options.Bore.Build = [thread = *thread](TMeshBuilder& builder, const TBoreJoint& joint) {
-            BuildThreadedBore(builder, joint, thread);
-        };
-    }
-    return options;
-}
 
 TViewPart MakeViewPart(const TViewChoice& choice, const TViewDetail& detail)
 {
@@ -44,8 +19,12 @@ TViewPart MakeViewPart(const TViewChoice& choice, const TViewDetail& detail)
     const TFastenerType type = *TypeFromLetter(name.back());
     const float length = HasShaft(type) ? platform::StrToFloat(choice.LengthText) : record->Length;
 
-    TViewPart part{MakeFastener(*record, length), {}, {}};
-    part.Mesh = BuildSolid(part.Fastener, ViewSolidOptions(part.Fastener, detail));
+    TViewPart part{MakeFastener(*record, length), std::nullopt, {}, {}};
+    TThreadOptions thread;
+    thread.Mode = detail.Thread;
+    thread.SegmentsPerTurn = detail.Segments;
+    part.Thread = ResolveThread(part.Fastener, thread);
+    part.Mesh = BuildThreadedSolid(part.Fastener, part.Thread, detail.Segments);
     part.Measures = MeasureMesh(part.Mesh);
     return part;
 }

@@ -8,6 +8,7 @@
 #include "solid/solid.h"
 #include "thread/thread_options.h"
 
+#include <optional>
 #include <string>
 
 // What the main window has chosen.
@@ -19,7 +20,8 @@ struct TViewChoice {
     friend bool operator==(const TViewChoice&, const TViewChoice&) = default;
 };
 
-// How finely the view builds the solid.
+// What the view builds: the plain solid or the ISO thread (the default class and the coarse
+// pitch), and how finely.
 struct TViewDetail {
     TThreadMode Thread = TThreadMode::Plain;
     // Round the axis; with ISO threads also per turn of the thread, so that the head's ring
@@ -35,13 +37,10 @@ inline constexpr int kViewMaxSegments = kMaxSegmentsPerTurn;
 
 struct TViewPart {
     TFastener Fastener;
+    std::optional<TResolvedThread> Thread; // none for the plain solid and for washers
     TMesh Mesh;
     TMeshMeasures Measures;
 };
-
-// The solid's options for the detail: BuildSolid's plain shaft and bore, or the ISO thread's
-// (the default class and the coarse pitch) for bolts and nuts.
-TSolidOptions ViewSolidOptions(const TFastener& fastener, const TViewDetail& detail);
 
 // The chosen part, or an exception whose message says why there is none: the length parser's
 // for a length that is no number (read as Start reads it), ESolidError for a length that

@@ -1,7 +1,8 @@
 // The 3-D view without OpenGL (Qt's offscreen platform has none): it says so and everything
 // else works; and its Export..., whose files independent readers load, whose folder TORVEX.INI
 // keeps, and whose failures show in the error box.
-#include "formats/mesh_readers.h"
+#include "formats/assimp_reader.h"
+#include "formats/lib3mf_reader.h"
 #include "forms_fixture.h"
 #include "platform/settings_file.h"
 #include "solid/solid_check.h"
@@ -187,12 +188,13 @@ void TViewExportTest::ExportWritesAFileItsReaderAccepts()
         const TReadMesh read = ReadWithAssimp(path);
         QVERIFY2(read.Error.empty(), read.Error.c_str());
         QCOMPARE(read.Mesh.Triangles.size(), triangles);
-        const TBounds bounds = BoundsOf(read.Mesh);
-        const TBoundingBox& box = part.Measures.Box;
-        // GLB counts in metres with y up: (x, y, z) mm is stored as (x, z, -y) / 1000.
-        const double scale = TExportType(type) == TExportType::Glb ? 1000.0 : 1.0;
-        const double top = TExportType(type) == TExportType::Glb ? bounds.Max[1] : bounds.Max[2];
-        QVERIFY(std::abs(top * scale - box.Max.Z) < 1e-3);
+        // The head's top as the reader sees it; GLB counts in metres with y up, storing
+        // (x, y, z) mm as (x, z, -y) / 1000.
+        const bool glb = TExportType(type) == TExportType::Glb;
+        double top = -1e9;
+        for (const TPoint3& p : read.Mesh.Points)
+            top = std::max(top, glb ? 1000.0 * p.Y : double(p.Z));
+        QVERIFY(std::abs(top - part.Measures.Box.Max.Z) < 1e-3);
         break;
     }
     case TExportType::ThreeMf: {

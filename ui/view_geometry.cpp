@@ -1,5 +1,6 @@
 // MakeViewGeometry: face normals, the normals of each corner from the faces round its point that
-// bend gently from its own, and the edges where faces bend sharply.
+// bend gently from its own, weighted by their angles there, and the edges where faces bend
+// sharply.
 #include "ui/view_geometry.h"
 
 #include <algorithm>
@@ -40,25 +41,25 @@ TVector Unit(const TVector& v)
     return {v.X / length, v.Y / length, v.Z / length};
 }
 
-// Per triangle its normal scaled by twice its area, which weights a corner's normal by the
-// faces' sizes, and the unit normal for the angle tests.
-struct TFaceNormals {
-    std::vector<TVector> Weighted;
-    std::vector<TVector> Unit;
-};
-
-TFaceNormals FaceNormals(const TMesh& mesh)
+// Per triangle its unit normal; zero for a triangle without area.
+std::vector<TVector> FaceNormals(const TMesh& mesh)
 {
-    TFaceNormals normals;
-    normals.Weighted.reserve(mesh.Triangles.size());
-    normals.Unit.reserve(mesh.Triangles.size());
-    for (const TTriangle& t : mesh.Triangles) {
-        const TVector n = Cross(Minus(mesh.Points[t.B], mesh.Points[t.A]),
-                                Minus(mesh.Points[t.C], mesh.Points[t.A]));
-        normals.Weighted.push_back(n);
-        normals.Unit.push_back(Unit(n));
-    }
+    std::vector<TVector> normals;
+    normals.reserve(mesh.Triangles.size());
+    for (const TTriangle& t : mesh.Triangles)
+        normals.push_back(Unit(Cross(Minus(mesh.Points[t.B], mesh.Points[t.A]),
+                                     Minus(mesh.Points[t.C], mesh.Points[t.A]))));
     return normals;
+}
+
+// The angle of the triangle at its point p: a corner's normal weights each face by it, so a
+// quad counts the same however it is split into triangles.
+double CornerAngle(const TMesh& mesh, const TTriangle& t, std::uint32_t p)
+{
+    const std::uint32_t others[2] = {p == t.A ? t.B : t.A, p == t.C ? t.B : t.C};
+    const TVector u = Unit(Minus(mesh.Points[others[0]], mesh.Points[p]));
+    const TVector v = Unit(Minus(mesh.Points[others[1]], mesh.Points[p]));
+    return std::acos(std::clamp(Dot(u, v), -1.0, 1.0));
 }
 
 // The triangles round each point, as offsets into one array.
@@ -91,21 +92,22 @@ void PutPoint(std::vector<float>& out, const TPoint3& p)
     out.insert(out.end(), {p.X, p.Y, p.Z});
 }
 
-void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormals& normals,
+void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TVector>& normals,
                 const TPointFaces& round, double smoothCosine)
 {
     geometry.Corners.reserve(mesh.Triangles.size() * 18);
     for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
         const TTriangle& t = mesh.Triangles[f];
-        const TVector& own = normals.Unit[f];
+        const TVector& own = normals[f];
         for (std::uint32_t p : {t.A, t.B, t.C}) {
             TVector sum{};
             for (std::uint32_t i = round.First[p]; i < round.First[p + 1]; ++i) {
                 const std::uint32_t other = round.Faces[i];
-                if (Dot(normals.Unit[other], own) < smoothCosine)
+                if (Dot(normals[other], own) < smoothCosine)
                     continue;
-                const TVector& w = normals.Weighted[other];
-                sum = {sum.X + w.X, sum.Y + w.Y, sum.Z + w.Z};
+                const double weight = CornerAngle(mesh, mesh.Triangles[other], p);
+                const TVector& n = normals[other];
+                sum = {sum.X + weight * n.X, sum.Y + weight * n.Y, sum.Z + weight * n.Z};
             }
             const TVector n = Unit(sum);
             PutPoint(geometry.Corners, mesh.Points[p]);
@@ -114,7 +116,7 @@ void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormals& 
     }
 }
 
-void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormals& normals,
+void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TVector>& normals,
                    double smoothCosine)
 {
     // Each undirected edge with the first face that ran it; the second face decides.
@@ -127,8 +129,8 @@ void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormal
             const auto [at, isNew] = firstFace.try_emplace(key, f);
             if (isNew)
                 continue;
-            const TVector& u = normals.Unit[at->second];
-            const TVector& v = normals.Unit[f];
+            const TVector& u = normals[at->second];
+            const TVector& v = normals[f];
             // An edge next to a face without area shows no bend of its own.
             if (Dot(u, u) == 0.0 || Dot(v, v) == 0.0 || Dot(u, v) >= smoothCosine)
                 continue;
@@ -143,7 +145,7 @@ void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const TFaceNormal
 TViewGeometry MakeViewGeometry(const TMesh& mesh)
 {
     const double smoothCosine = std::cos(kSharpEdgeDegrees * std::numbers::pi / 180.0);
-    const TFaceNormals normals = FaceNormals(mesh);
+    const std::vector<TVector> normals = FaceNormals(mesh);
     TViewGeometry geometry;
     AddCorners(geometry, mesh, normals, PointFaces(mesh), smoothCosine);
     AddSharpEdges(geometry, mesh, normals, smoothCosine);

@@ -23,5 +23,6 @@ struct TViewGeometry {
     std::size_t EdgeEndCount() const { return Edges.size() / 3; }
 };
 
-// Triangles without area give no normal and add nothing to their corners' neighbours.
+// Triangles without area give no normal and add nothing to their corners' neighbours; a corner
+// weights each face round its point by the face's angle there.
 TViewGeometry MakeViewGeometry(const TMesh& mesh);

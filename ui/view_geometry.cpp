@@ -4,10 +4,11 @@
 #include "ui/view_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -52,14 +53,29 @@ std::vector<TVector> FaceNormals(const TMesh& mesh)
     return normals;
 }
 
-// The angle of the triangle at its point p: a corner's normal weights each face by it, so a
-// quad counts the same however it is split into triangles.
-double CornerAngle(const TMesh& mesh, const TTriangle& t, std::uint32_t p)
+// The angles of each triangle at its three corners: a corner's normal weights each face by its
+// angle there, so that a quad counts the same however it is split into triangles.
+std::vector<std::array<double, 3>> CornerAngles(const TMesh& mesh)
 {
-    const std::uint32_t others[2] = {p == t.A ? t.B : t.A, p == t.C ? t.B : t.C};
-    const TVector u = Unit(Minus(mesh.Points[others[0]], mesh.Points[p]));
-    const TVector v = Unit(Minus(mesh.Points[others[1]], mesh.Points[p]));
-    return std::acos(std::clamp(Dot(u, v), -1.0, 1.0));
+    std::vector<std::array<double, 3>> angles;
+    angles.reserve(mesh.Triangles.size());
+    for (const TTriangle& t : mesh.Triangles) {
+        const TPoint3* p[3] = {&mesh.Points[t.A], &mesh.Points[t.B], &mesh.Points[t.C]};
+        std::array<double, 3> at{};
+        for (int i = 0; i < 3; ++i) {
+            const TVector u = Unit(Minus(*p[(i + 1) % 3], *p[i]));
+            const TVector v = Unit(Minus(*p[(i + 2) % 3], *p[i]));
+            at[static_cast<std::size_t>(i)] = std::acos(std::clamp(Dot(u, v), -1.0, 1.0));
+        }
+        angles.push_back(at);
+    }
+    return angles;
+}
+
+// Which corner of the triangle the point is: 0, 1 or 2.
+std::size_t CornerOf(const TTriangle& t, std::uint32_t p)
+{
+    return p == t.A ? 0 : p == t.B ? 1 : 2;
 }
 
 // The triangles round each point, as offsets into one array.
@@ -95,6 +111,7 @@ void PutPoint(std::vector<float>& out, const TPoint3& p)
 void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TVector>& normals,
                 const TPointFaces& round, double smoothCosine)
 {
+    const std::vector<std::array<double, 3>> angles = CornerAngles(mesh);
     geometry.Corners.reserve(mesh.Triangles.size() * 18);
     for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
         const TTriangle& t = mesh.Triangles[f];
@@ -103,10 +120,10 @@ void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TV
             TVector sum{};
             for (std::uint32_t i = round.First[p]; i < round.First[p + 1]; ++i) {
                 const std::uint32_t other = round.Faces[i];
-                if (Dot(normals[other], own) < smoothCosine)
-                    continue;
-                const double weight = CornerAngle(mesh, mesh.Triangles[other], p);
                 const TVector& n = normals[other];
+                if (Dot(n, own) < smoothCosine)
+                    continue;
+                const double weight = angles[other][CornerOf(mesh.Triangles[other], p)];
                 sum = {sum.X + weight * n.X, sum.Y + weight * n.Y, sum.Z + weight * n.Z};
             }
             const TVector n = Unit(sum);
@@ -116,21 +133,34 @@ void AddCorners(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TV
     }
 }
 
-void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TVector>& normals,
-                   double smoothCosine)
+// The other face that runs the edge from a to b: the face round a that holds b, a closed mesh
+// has exactly one.
+std::optional<std::uint32_t> OtherFace(const TMesh& mesh, const TPointFaces& round,
+                                       std::uint32_t face, std::uint32_t a, std::uint32_t b)
 {
-    // Each undirected edge with the first face that ran it; the second face decides.
-    std::unordered_map<std::uint64_t, std::uint32_t> firstFace;
-    firstFace.reserve(mesh.Triangles.size() * 2);
+    for (std::uint32_t i = round.First[a]; i < round.First[a + 1]; ++i) {
+        const std::uint32_t other = round.Faces[i];
+        const TTriangle& t = mesh.Triangles[other];
+        if (other != face && (t.A == b || t.B == b || t.C == b))
+            return other;
+    }
+    return std::nullopt;
+}
+
+void AddSharpEdges(TViewGeometry& geometry, const TMesh& mesh, const std::vector<TVector>& normals,
+                   const TPointFaces& round, double smoothCosine)
+{
     for (std::uint32_t f = 0; f < mesh.Triangles.size(); ++f) {
         const TTriangle& t = mesh.Triangles[f];
         for (auto [a, b] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}}) {
-            const std::uint64_t key = (std::uint64_t(std::min(a, b)) << 32) | std::max(a, b);
-            const auto [at, isNew] = firstFace.try_emplace(key, f);
-            if (isNew)
+            // Each edge once, from the face that runs it from its lower point.
+            if (a > b)
                 continue;
-            const TVector& u = normals[at->second];
-            const TVector& v = normals[f];
+            const std::optional<std::uint32_t> other = OtherFace(mesh, round, f, a, b);
+            if (!other)
+                continue;
+            const TVector& u = normals[f];
+            const TVector& v = normals[*other];
             // An edge next to a face without area shows no bend of its own.
             if (Dot(u, u) == 0.0 || Dot(v, v) == 0.0 || Dot(u, v) >= smoothCosine)
                 continue;
@@ -146,8 +176,9 @@ TViewGeometry MakeViewGeometry(const TMesh& mesh)
 {
     const double smoothCosine = std::cos(kSharpEdgeDegrees * std::numbers::pi / 180.0);
     const std::vector<TVector> normals = FaceNormals(mesh);
+    const TPointFaces round = PointFaces(mesh);
     TViewGeometry geometry;
-    AddCorners(geometry, mesh, normals, PointFaces(mesh), smoothCosine);
-    AddSharpEdges(geometry, mesh, normals, smoothCosine);
+    AddCorners(geometry, mesh, normals, round, smoothCosine);
+    AddSharpEdges(geometry, mesh, normals, round, smoothCosine);
     return geometry;
 }

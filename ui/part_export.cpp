@@ -1,20 +1,13 @@
-// ExportFiles: the shown solid through the mesh writers, the scene and RAW through the table
-// of output formats.
+// ExportFiles: the shown part through the table of output formats, with the view's thread and
+// segments, so the file holds the solid on screen.
 #include "ui/part_export.h"
 
-#include "formats/mesh_to_3mf.h"
-#include "formats/mesh_to_glb.h"
-#include "formats/mesh_to_obj.h"
-#include "formats/mesh_to_stl.h"
 #include "formats/output_format.h"
-#include "model/version.h"
 #include "run/template_file.h"
-#include "solid/solid_check.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cctype>
-#include <charconv>
 
 namespace {
 
@@ -25,54 +18,20 @@ bool EndsWithIgnoringCase(const std::string& text, std::string_view end)
                       [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-// The shortest text that reads back as the length: "40", "12.5".
-std::string LengthText(float length)
+// The context that makes the table's row build the very solid the view shows.
+TOutputContext ContextOf(const TViewPart& part, const TOutputFormat& format,
+                         const std::string& programDirectory, const std::string& date)
 {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, length).ptr);
-}
-
-TPartInfo PartInfo(const TFastener& fastener)
-{
-    std::string title = fastener.Name + " " + std::string(TypeInfo(fastener.Type).Words);
-    std::string number = fastener.Name;
-    if (HasShaft(fastener.Type)) {
-        title += ", length " + LengthText(fastener.Dims.Length) + " mm";
-        number += "-" + LengthText(fastener.Dims.Length);
-    }
-    return {fastener.Name, number, title, kApplicationTitle};
-}
-
-std::string MeshBytes(const TViewPart& part, TExportType type)
-{
-    const TFastener& fastener = part.Fastener;
-    CheckSolid(part.Mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
-    switch (type) {
-    case TExportType::Stl:
-        return MeshToStl(part.Mesh, fastener.Name);
-    case TExportType::ThreeMf:
-        return MeshTo3mf(part.Mesh, PartInfo(fastener));
-    case TExportType::Obj:
-        return MeshToObj(part.Mesh, fastener.Name);
-    case TExportType::Glb:
-        return MeshToGlb(part.Mesh, fastener.Name);
-    default:
-        assert(false && "not a mesh type");
-        return {};
-    }
-}
-
-std::vector<platform::TOutputFile> TableFiles(const TViewPart& part, std::string_view word,
-                                              const std::string& programDirectory,
-                                              const std::string& date)
-{
-    const TOutputFormat* format = FindOutputFormat(word);
-    assert(format != nullptr);
     TOutputContext context;
     context.Date = date;
-    if (format->NeedsTemplate)
+    context.Segments = part.Segments;
+    if (part.Thread) {
+        context.Thread.Mode = TThreadMode::Iso;
+        context.Thread.SegmentsPerTurn = part.Thread->SegmentsPerTurn;
+    }
+    if (format.NeedsTemplate)
         context.TemplateLines = ReadTemplateLines(programDirectory);
-    return format->Make(part.Fastener, context).Files;
+    return context;
 }
 
 } // namespace
@@ -95,13 +54,10 @@ std::vector<platform::TOutputFile> ExportFiles(const TViewPart& part, TExportTyp
                                                const std::string& programDirectory,
                                                const std::string& date)
 {
-    std::vector<platform::TOutputFile> files;
-    if (type == TExportType::PovScene)
-        files = TableFiles(part, "pov", programDirectory, date);
-    else if (type == TExportType::Raw)
-        files = TableFiles(part, "raw", programDirectory, date);
-    else
-        files.push_back({"", MeshBytes(part, type)});
+    const TOutputFormat* format = FindOutputFormat(ExportTypeInfo(type).Format);
+    assert(format != nullptr);
+    std::vector<platform::TOutputFile> files =
+        format->Make(part.Fastener, ContextOf(part, *format, programDirectory, date)).Files;
     // The scene names its include file inside; only the main file takes the chosen name.
     files.front().Name = fileName;
     return files;

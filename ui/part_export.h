@@ -15,17 +15,18 @@ struct TExportTypeInfo {
     TExportType Type;
     std::string_view Label;     // as the save dialog lists it
     std::string_view Extension; // of the main file, with its dot
+    std::string_view Format;    // the word of its row in the table of output formats
 };
 
 // In the order the save dialog lists them. The four mesh files hold the solid the view shows;
 // the scene and the RAW file are what Start writes for the part.
 inline constexpr std::array<TExportTypeInfo, 6> kExportTypes = {{
-    {TExportType::Stl, "STL", ".stl"},
-    {TExportType::ThreeMf, "3MF", ".3mf"},
-    {TExportType::Obj, "OBJ", ".obj"},
-    {TExportType::Glb, "GLB (binary glTF)", ".glb"},
-    {TExportType::PovScene, "POV-Ray scene", ".POV"},
-    {TExportType::Raw, "RAW triangles", ".RAW"},
+    {TExportType::Stl, "STL", ".stl", "stl"},
+    {TExportType::ThreeMf, "3MF", ".3mf", "3mf"},
+    {TExportType::Obj, "OBJ", ".obj", "obj"},
+    {TExportType::Glb, "GLB (binary glTF)", ".glb", "glb"},
+    {TExportType::PovScene, "POV-Ray scene", ".POV", "pov"},
+    {TExportType::Raw, "RAW triangles", ".RAW", "raw"},
 }};
 
 const TExportTypeInfo& ExportTypeInfo(TExportType type);

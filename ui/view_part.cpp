@@ -19,7 +19,7 @@ TViewPart MakeViewPart(const TViewChoice& choice, const TViewDetail& detail)
     const TFastenerType type = *TypeFromLetter(name.back());
     const float length = HasShaft(type) ? platform::StrToFloat(choice.LengthText) : record->Length;
 
-    TViewPart part{MakeFastener(*record, length), std::nullopt, {}, {}};
+    TViewPart part{MakeFastener(*record, length), std::nullopt, {}, {}, detail.Segments};
     TThreadOptions thread;
     thread.Mode = detail.Thread;
     thread.SegmentsPerTurn = detail.Segments;

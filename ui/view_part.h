@@ -40,6 +40,7 @@ struct TViewPart {
     std::optional<TResolvedThread> Thread; // none for the plain solid and for washers
     TMesh Mesh;
     TMeshMeasures Measures;
+    int Segments = kDefaultSolidSegments; // round the axis, as built
 };
 
 // The chosen part, or an exception whose message says why there is none: the length parser's

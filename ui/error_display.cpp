@@ -2,6 +2,7 @@
 #include "ui/error_display.h"
 
 #include "model/version.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,7 +40,12 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent)
 
 void ShowError(const std::exception& error)
 {
-    CurrentDisplay()(QString::fromStdString(error.what()) + QLatin1Char('.'));
+    QString text = QString::fromStdString(error.what()) + QLatin1Char('.');
+    // The system's reason, where there is one, stands under the message.
+    const std::string reason = platform::ReasonOf(error);
+    if (!reason.empty())
+        text += QStringLiteral("\n") + QString::fromStdString(reason);
+    CurrentDisplay()(text);
 }
 
 } // namespace ui

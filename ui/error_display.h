@@ -21,7 +21,8 @@ TErrorDisplay SetErrorDisplay(TErrorDisplay display);
 // The box the program shows: stop icon, one OK button, caption "Torvex 1.5".
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent = nullptr);
 
-// Shows the failure's message followed by a period through the installed display.
+// Shows the failure's message followed by a period through the installed display, and the
+// system's reason for it on a line of its own where there is one.
 void ShowError(const std::exception& error);
 
 // Runs a handler's work; a failure ends the work and is shown, and the window goes on.

@@ -196,8 +196,9 @@ void TSetupDialogTest::AFailedWriteIsShownAndTheDialogCloses()
     TFrmSetup& dialog = *forms.FrmSetup;
     ShowAndWait(dialog);
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    QCOMPARE(errors.Texts, QStringList({QString::fromStdString("Unable to write to " +
-                                                               forms.SettingsPath + ".")}));
+    // The message, and the system's reason under it.
+    QCOMPARE(errors.Texts, QStringList({QString::fromStdString(
+                               "Unable to write to " + forms.SettingsPath + ".\nIs a directory")}));
     QVERIFY(!dialog.isVisible());
 }
 

@@ -293,8 +293,8 @@ void TViewExportTest::FailedExportIsShownAndNotRemembered()
     TErrorCapture errors;
     const std::string missing = forms_->Dir.File("missing/M10B.stl");
     ExportAs(QString::fromStdString(missing), TExportType::Stl);
-    QCOMPARE(errors.Texts,
-             QStringList({QString::fromStdString("Cannot create file " + missing + ".")}));
+    QCOMPARE(errors.Texts, QStringList({QString::fromStdString("Cannot create file " + missing +
+                                                               ".\nNo such file or directory")}));
     QCOMPARE(platform::TIniFile(forms_->SettingsPath).ReadString("Export", "Folder", "none"),
              std::string("none"));
 }

@@ -12,6 +12,10 @@ namespace {
 constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr zip_uint16_t kDosTime = 0;
 
+// zlib's fastest level. libzip's default, the strongest, takes ten times as long on mesh text
+// for a third fewer bytes; the mesh text still shrinks some six times.
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 struct TSourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
@@ -50,7 +54,7 @@ void AddEntry(zip_t* archive, const TZipEntry& entry)
         ThrowArchiveError(archive, "Cannot add a ZIP entry");
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) != 0 ||
+    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, kDeflateLevel) != 0 ||
         zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0)
         ThrowArchiveError(archive, "Cannot set up a ZIP entry");
 }

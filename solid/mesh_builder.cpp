@@ -5,6 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+void TMeshBuilder::Reserve(std::size_t morePoints, std::size_t moreTriangles)
+{
+    mesh_.Points.reserve(mesh_.Points.size() + morePoints);
+    mesh_.Triangles.reserve(mesh_.Triangles.size() + moreTriangles);
+}
+
 std::uint32_t TMeshBuilder::AddPoint(double x, double y, double z)
 {
     mesh_.Points.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});

@@ -4,6 +4,7 @@
 
 #include "mesh/mesh.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@ using TRing = std::vector<std::uint32_t>;
 
 class TMeshBuilder {
 public:
+    // Room for this many more points and triangles, so that a large part grows the mesh once.
+    void Reserve(std::size_t morePoints, std::size_t moreTriangles);
+
     std::uint32_t AddPoint(double x, double y, double z);
     // Counter-clockwise seen from outside the solid.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -15,13 +15,20 @@ struct TBoundingBox {
 };
 
 // Six times the signed volume of the tetrahedron from the origin to a, b, c: one triangle's
-// share of SignedVolume, which adds them up in triangle order.
+// share of SignedVolume, which adds them up in triangle order. The corners' coordinates come
+// as doubles, so that a pass over many triangles can hold them side by side.
+inline double SixTimesTetrahedronVolume(double ax, double ay, double az, double bx, double by,
+                                        double bz, double cx, double cy, double cz)
+{
+    const double crossX = by * cz - bz * cy;
+    const double crossY = bz * cx - bx * cz;
+    const double crossZ = bx * cy - by * cx;
+    return ax * crossX + ay * crossY + az * crossZ;
+}
+
 inline double SixTimesTetrahedronVolume(const TPoint3& a, const TPoint3& b, const TPoint3& c)
 {
-    const double crossX = double(b.Y) * c.Z - double(b.Z) * c.Y;
-    const double crossY = double(b.Z) * c.X - double(b.X) * c.Z;
-    const double crossZ = double(b.X) * c.Y - double(b.Y) * c.X;
-    return a.X * crossX + a.Y * crossY + a.Z * crossZ;
+    return SixTimesTetrahedronVolume(a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z);
 }
 
 // The box grown to hold p. Of two equal coordinates (0 and -0) the box keeps the one it has,

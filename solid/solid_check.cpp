@@ -1,23 +1,22 @@
-// The self-check: each directed edge must have exactly one partner running the other way,
-// found through each point's lists of leaving and arriving edges; then area, points, volume
-// and genus. The passes over the points and triangles take the measures on the way.
+// The self-check: points, triangles (solid/triangle_scan.h), then each directed edge must have
+// exactly one partner running the other way, found through each point's lists of leaving and
+// arriving edges; then repeated points, volume and genus. The passes over the points and
+// triangles take the measures on the way.
 #include "solid/solid_check.h"
 
 #include "solid/mesh_measures.h"
 #include "solid/solid_error.h"
+#include "solid/triangle_scan.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// A triangle whose doubled area is below this share of its longest edge squared is flat: its
-// corners lie on one line within what single precision resolves.
-constexpr double kFlatRatio = 1e-9;
 
 constexpr const char* kRunTwice = " runs the same way in more than one triangle";
 
@@ -40,42 +39,6 @@ std::optional<std::string> ScanPoints(const TMesh& mesh, TBoundingBox& box)
     return std::nullopt;
 }
 
-bool IsFlat(const TPoint3& a, const TPoint3& b, const TPoint3& c)
-{
-    const std::array<double, 3> ab = {double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z};
-    const std::array<double, 3> ac = {double(c.X) - a.X, double(c.Y) - a.Y, double(c.Z) - a.Z};
-    const std::array<double, 3> bc = {ac[0] - ab[0], ac[1] - ab[1], ac[2] - ab[2]};
-    const auto square = [](const std::array<double, 3>& v) {
-        return v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-    };
-    const std::array<double, 3> normal = {ab[1] * ac[2] - ab[2] * ac[1],
-                                          ab[2] * ac[0] - ab[0] * ac[2],
-                                          ab[0] * ac[1] - ab[1] * ac[0]};
-    const double longest = std::max({square(ab), square(ac), square(bc)});
-    return square(normal) <= kFlatRatio * kFlatRatio * longest * longest;
-}
-
-// The first triangle that names a missing point or has zero area, or nothing; `sixTimesVolume`
-// meanwhile adds up the triangles before it as SignedVolume does, while their points are at
-// hand.
-std::optional<std::string> ScanTriangles(const TMesh& mesh, double& sixTimesVolume)
-{
-    const std::size_t pointCount = mesh.Points.size();
-    sixTimesVolume = 0.0;
-    for (std::size_t t = 0; t < mesh.Triangles.size(); ++t) {
-        const TTriangle& triangle = mesh.Triangles[t];
-        if (triangle.A >= pointCount || triangle.B >= pointCount || triangle.C >= pointCount)
-            return "triangle " + std::to_string(t) + " names a point that does not exist";
-        const TPoint3& a = mesh.Points[triangle.A];
-        const TPoint3& b = mesh.Points[triangle.B];
-        const TPoint3& c = mesh.Points[triangle.C];
-        if (IsFlat(a, b, c))
-            return "triangle " + std::to_string(t) + " has zero area";
-        sixTimesVolume += SixTimesTetrahedronVolume(a, b, c);
-    }
-    return std::nullopt;
-}
-
 // The other ends of a point's two edges in one triangle: the one leaving it and the one
 // arriving at it.
 struct TEnds {
@@ -87,25 +50,21 @@ struct TEnds {
 // edge each way in every triangle it is in.
 struct TNeighbours {
     std::vector<std::uint32_t> Starts;
-    std::vector<TEnds> Ends;
+    // Every entry is filled, so none is set to zero first.
+    std::unique_ptr<TEnds[]> Ends;
 };
 
-TNeighbours Neighbours(const TMesh& mesh)
+// `corners` holds each point's count of corners, and one zero more.
+TNeighbours Neighbours(const TMesh& mesh, std::vector<std::uint32_t> corners)
 {
-    const std::size_t pointCount = mesh.Points.size();
     TNeighbours lists;
-    // Counted, summed into each point's end, then filled backwards: each point's entry moves
+    // The counts summed into each point's end, then filled backwards: each point's entry moves
     // down to its start as its ends go in.
-    lists.Starts.assign(pointCount + 1, 0);
-    for (const TTriangle& t : mesh.Triangles) {
-        ++lists.Starts[t.A];
-        ++lists.Starts[t.B];
-        ++lists.Starts[t.C];
-    }
+    lists.Starts = std::move(corners);
     std::uint32_t sum = 0;
-    for (std::size_t p = 0; p <= pointCount; ++p)
-        lists.Starts[p] = sum += lists.Starts[p];
-    lists.Ends.resize(3 * mesh.Triangles.size());
+    for (std::uint32_t& start : lists.Starts)
+        start = sum += start;
+    lists.Ends = std::make_unique_for_overwrite<TEnds[]>(3 * mesh.Triangles.size());
     for (const TTriangle& t : mesh.Triangles) {
         lists.Ends[--lists.Starts[t.A]] = {t.B, t.C};
         lists.Ends[--lists.Starts[t.B]] = {t.C, t.A};
@@ -165,13 +124,13 @@ std::optional<std::string> FindFaultAt(std::uint32_t p, const TEnds* ends, std::
 
 // Each edge has exactly one partner running the other way exactly when, at every point, the
 // edges leaving it go to the very points the arriving edges come from, each once.
-std::optional<std::string> FindEdgeFault(const TMesh& mesh)
+std::optional<std::string> FindEdgeFault(const TMesh& mesh, std::vector<std::uint32_t> corners)
 {
-    const TNeighbours lists = Neighbours(mesh);
+    const TNeighbours lists = Neighbours(mesh, std::move(corners));
     std::vector<std::uint32_t> tally(mesh.Points.size(), 0);
     for (std::uint32_t p = 0; p < mesh.Points.size(); ++p) {
         const std::size_t count = lists.Starts[p + 1] - lists.Starts[p];
-        const TEnds* ends = lists.Ends.data() + lists.Starts[p];
+        const TEnds* ends = lists.Ends.get() + lists.Starts[p];
         if (count == 0)
             return "point " + std::to_string(p) + " is in no triangle";
         // A half of the tally could overflow at a point in that many triangles.
@@ -227,14 +186,14 @@ TSolidScan ScanSolid(const TMesh& mesh, int genus)
     }
     if ((scan.Fault = ScanPoints(mesh, scan.Measures.Box)))
         return scan;
-    double sixTimesVolume = 0.0;
-    if ((scan.Fault = ScanTriangles(mesh, sixTimesVolume)))
+    TTriangleScan triangles = ScanTriangles(mesh);
+    if ((scan.Fault = std::move(triangles.Fault)))
         return scan;
-    if ((scan.Fault = FindEdgeFault(mesh)))
+    if ((scan.Fault = FindEdgeFault(mesh, std::move(triangles.Corners))))
         return scan;
     if ((scan.Fault = FindRepeatedPoint(mesh)))
         return scan;
-    const double volume = sixTimesVolume / 6.0;
+    const double volume = triangles.SixTimesVolume / 6.0;
     scan.Measures = {mesh.Triangles.size(), volume, SteelMassOf(volume), scan.Measures.Box};
     if (!(volume > 0.0)) {
         scan.Fault = "volume is not positive";

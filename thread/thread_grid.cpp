@@ -142,6 +142,8 @@ void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const
     std::vector<TColumn> columns(static_cast<std::size_t>(n));
     std::vector<std::uint32_t> ids;
     ids.reserve(static_cast<std::size_t>(4.0 * n * ((top - bottom) / pitch + 2.0)));
+    // Zipping two columns makes one triangle per point of each and one more per row.
+    builder.Reserve(ids.capacity(), 2 * (ids.capacity() + columns.size()));
     for (int k = 0; k < n; ++k) {
         TColumn& column = columns[static_cast<std::size_t>(k)];
         column.Offset = ids.size();

@@ -78,17 +78,21 @@ TTriangleScan ScanTriangles(const TMesh& mesh)
     TTriangleScan scan;
     scan.Corners.assign(mesh.Points.size() + 1, 0);
     TBlock block;
+    // The sum stays in a local, out of reach of the fault's text, so it can stay in a register.
+    double sixTimesVolume = 0.0;
     const std::size_t triangleCount = mesh.Triangles.size();
     for (std::size_t first = 0; first < triangleCount; first += kBlock) {
         const std::size_t count = std::min(kBlock, triangleCount - first);
         const std::size_t valid = Gather(mesh, first, count, block, scan.Corners);
         Measure(block, valid);
-        for (std::size_t i = 0; i < valid; ++i) {
-            if (block.Flat[i]) {
-                scan.Fault = "triangle " + std::to_string(first + i) + " has zero area";
-                return scan;
-            }
-            scan.SixTimesVolume += block.Volume[i];
+        const std::size_t sound =
+            static_cast<std::size_t>(std::find(block.Flat, block.Flat + valid, 1.0) - block.Flat);
+        for (std::size_t i = 0; i < sound; ++i)
+            sixTimesVolume += block.Volume[i];
+        scan.SixTimesVolume = sixTimesVolume;
+        if (sound < valid) {
+            scan.Fault = "triangle " + std::to_string(first + sound) + " has zero area";
+            return scan;
         }
         if (valid < count) {
             scan.Fault =

@@ -1,19 +1,25 @@
 // Speed of the solid formats' writers: each format's bytes made from a finished solid, in
 // memory and into a file, held against the floor of writing the same bytes to a file with one
-// write call, measured in the same run. The plain and the threaded M16 × 150 hexagon bolt.
+// write call, measured in the same run; the 3MF writer also against deflating its model text
+// with zlib at the level it uses, which any ZIP of that text must do. The plain and the
+// threaded M16 × 150 hexagon bolt.
 #include "bench_floor.h"
 #include "formats/mesh_to_3mf.h"
 #include "formats/mesh_to_glb.h"
 #include "formats/mesh_to_obj.h"
 #include "formats/mesh_to_pov_mesh2.h"
 #include "formats/mesh_to_stl.h"
+#include "formats/three_mf_model.h"
 #include "model/dimension_table.h"
 #include "platform/platform.h"
 #include "thread/threaded_solid.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -29,6 +35,8 @@ struct TBenchFormat {
     const char* Extension;
     std::function<std::string(const TMesh& mesh)> Write;
 };
+
+const TPartInfo kPart = {"M16B", "M16B-150", "bolt with hexagon head M16 x 150", "Torvex 1.5"};
 
 const TBenchFormat kFormats[] = {
     {"stl", ".stl", [](const TMesh& mesh) { return MeshToStl(mesh, "M16B-150"); }},
@@ -50,6 +58,25 @@ TMesh Solid(const TBenchSolid& solid)
     return BuildThreadedSolid(fastener, ResolveThread(fastener, options), kDefaultSolidSegments);
 }
 
+// Raw deflate of the text at zlib's fastest level, as the 3MF package deflates it, and its CRC-32.
+void DeflateWithCrc(const std::string& text, std::vector<unsigned char>& out)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2 failed");
+    out.resize(deflateBound(&stream, text.size()));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("deflate failed");
+    benchmark::DoNotOptimize(
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+}
+
 // The floor, the bytes' size and the triangles beside the ratio the loop sets.
 void MeasureWriter(benchmark::State& state, const TBenchSolid& solid, const TBenchFormat& format,
                    bool toFile)
@@ -66,6 +93,12 @@ void MeasureWriter(benchmark::State& state, const TBenchSolid& solid, const TBen
             const std::string made = format.Write(mesh);
             benchmark::DoNotOptimize(made.data());
         });
+    if (std::string(format.Word) == "3mf") {
+        const std::string model = ThreeMfModelXml(mesh, kPart);
+        std::vector<unsigned char> deflated;
+        const double deflate = FloorSeconds([&] { DeflateWithCrc(model, deflated); });
+        state.counters["x_deflate"] = state.counters["ms"] / (1000.0 * deflate);
+    }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["triangles"] = static_cast<double>(mesh.Triangles.size());
     state.counters["floor_ms"] = 1000.0 * floor;

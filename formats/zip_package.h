@@ -10,8 +10,8 @@ struct TZipEntry {
     std::string_view Bytes; // must stay alive until ZipPackage returns
 };
 
-// The entries in the order given, each deflated at zlib's fastest level and dated 1980-01-01
-// 00:00 (the earliest time a ZIP can hold), so the archive depends on nothing but the entries
-// and the zlib that deflates them. Built by libzip; a failure of libzip (out of memory) throws
-// std::runtime_error with libzip's message.
+// The entries in the order given, each deflated at zlib's fastest level (stored, when it is
+// under 1 KiB) and dated 1980-01-01 00:00 (the earliest time a ZIP can hold), so the archive
+// depends on nothing but the entries and the zlib that deflates them. Built by libzip; a failure of
+// libzip (out of memory) throws std::runtime_error with libzip's message.
 std::string ZipPackage(const std::vector<TZipEntry>& entries);

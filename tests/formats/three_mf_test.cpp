@@ -83,16 +83,18 @@ TEST(ThreeMf, MatchesTheGoldenRing)
                  "ring6.3mf");
 }
 
-TEST(ThreeMf, PackagesThreePartsDeflatedAndDatedTheSameWhateverTheTimeZone)
+TEST(ThreeMf, PackagesThreePartsTheModelDeflatedAndDatedTheSameWhateverTheTimeZone)
 {
     const TMesh mesh = BoltSizedSolid(60, 35.0f);
     const std::string zip = MeshTo3mf(mesh, BoltPart);
     const std::vector<TCentralEntry> entries = CentralDirectory(zip);
     ASSERT_EQ(entries.size(), 3u);
     const char* names[] = {"[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"};
+    // The two small parts are stored: a deflate stream would cost more than it saves.
+    const unsigned methods[] = {ZIP_CM_STORE, ZIP_CM_STORE, ZIP_CM_DEFLATE};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].Name, names[i]);
-        EXPECT_EQ(entries[i].Method, unsigned(ZIP_CM_DEFLATE));
+        EXPECT_EQ(entries[i].Method, methods[i]);
         // 1980-01-01 00:00:00 in DOS fields, in the central and the local header alike.
         EXPECT_EQ(entries[i].Time, 0u);
         EXPECT_EQ(entries[i].Date, 0x21u);

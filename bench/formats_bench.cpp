@@ -1,107 +1,114 @@
-// Speed of the solid formats' writers: each format's bytes made from a finished solid, in
-// memory and into a file, held against the floor of writing the same bytes to a file with one
-// write call, measured in the same run; the 3MF writer also against deflating its model text
-// with zlib at the level it uses, which any ZIP of that text must do. The plain and the
-// threaded M16 × 150 hexagon bolt.
+// Speed of the mesh file writers on a plain and a threaded solid: each format's bytes made in
+// memory against the floor of copying as many bytes into a fresh string, and made and written
+// into a file against the floor of writing the same bytes with one write call, each floor
+// measured in the same run just before its writer.
 #include "bench_floor.h"
 #include "formats/mesh_to_3mf.h"
 #include "formats/mesh_to_glb.h"
 #include "formats/mesh_to_obj.h"
 #include "formats/mesh_to_pov_mesh2.h"
 #include "formats/mesh_to_stl.h"
-#include "formats/three_mf_model.h"
-#include "model/dimension_table.h"
+#include "model/fastener.h"
+#include "model/version.h"
 #include "platform/platform.h"
 #include "thread/threaded_solid.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
 struct TBenchSolid {
     const char* Label;
+    const char* Name;
+    float Length;
     TThreadMode Thread;
 };
-constexpr TBenchSolid kSolids[] = {{"M16B-150", TThreadMode::Plain},
-                                   {"M16B-150-iso", TThreadMode::Iso}};
+// The socket bolt at the default 60 segments (3096 triangles), and the hexagon bolt with its
+// ISO thread at 60 segments per turn (37,226 triangles).
+constexpr TBenchSolid kSolids[] = {{"M10I-35", "M10I", 35.0f, TThreadMode::Plain},
+                                   {"M16B-150-iso", "M16B", 150.0f, TThreadMode::Iso}};
 
 struct TBenchFormat {
-    const char* Word;
+    const char* Name;
     const char* Extension;
-    std::function<std::string(const TMesh& mesh)> Write;
+    std::function<std::string(const TMesh&, const TBenchSolid&)> Write;
 };
-
-const TPartInfo kPart = {"M16B", "M16B-150", "bolt with hexagon head M16 x 150", "Torvex 1.5"};
 
 const TBenchFormat kFormats[] = {
-    {"stl", ".stl", [](const TMesh& mesh) { return MeshToStl(mesh, "M16B-150"); }},
+    {"stl", ".stl", [](const TMesh& m, const TBenchSolid& s) { return MeshToStl(m, s.Label); }},
+    {"obj", ".obj", [](const TMesh& m, const TBenchSolid& s) { return MeshToObj(m, s.Label); }},
+    {"glb", ".glb", [](const TMesh& m, const TBenchSolid& s) { return MeshToGlb(m, s.Label); }},
     {"3mf", ".3mf",
-     [](const TMesh& mesh) {
-         return MeshTo3mf(mesh,
-                          {"M16B", "M16B-150", "bolt with hexagon head M16 x 150", "Torvex 1.5"});
+     [](const TMesh& m, const TBenchSolid& s) {
+         return MeshTo3mf(m, {s.Name, s.Label, "a bolt", kApplicationTitle});
      }},
-    {"obj", ".obj", [](const TMesh& mesh) { return MeshToObj(mesh, "M16B-150"); }},
-    {"glb", ".glb", [](const TMesh& mesh) { return MeshToGlb(mesh, "M16B-150"); }},
-    {"mesh2", ".mesh2.inc", [](const TMesh& mesh) { return MeshToPovMesh2(mesh, "M16B"); }},
+    {"pov_mesh2", ".inc",
+     [](const TMesh& m, const TBenchSolid& s) { return MeshToPovMesh2(m, s.Name); }},
 };
 
-TMesh Solid(const TBenchSolid& solid)
+const TMesh& Solid(const TBenchSolid& solid)
 {
-    const TFastener fastener = MakeFastener(*FindFastener("M16B"), 150.0f);
-    TThreadOptions options;
-    options.Mode = solid.Thread;
-    return BuildThreadedSolid(fastener, ResolveThread(fastener, options), kDefaultSolidSegments);
+    static std::vector<TMesh> meshes = [] {
+        std::vector<TMesh> built;
+        for (const TBenchSolid& s : kSolids) {
+            const TFastener fastener = MakeFastener(*FindFastener(s.Name), s.Length);
+            TThreadOptions options;
+            options.Mode = s.Thread;
+            built.push_back(BuildThreadedSolid(fastener, ResolveThread(fastener, options),
+                                               kDefaultSolidSegments));
+        }
+        return built;
+    }();
+    return meshes[static_cast<std::size_t>(&solid - kSolids)];
 }
 
-// Raw deflate of the text at zlib's fastest level, as the 3MF package deflates it, and its CRC-32.
-void DeflateWithCrc(const std::string& text, std::vector<unsigned char>& out)
+// One copy of the bytes into a new string: allocation and memcpy, as a writer at its fastest.
+std::string CopiedBytes(const std::string& bytes)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2 failed");
-    out.resize(deflateBound(&stream, text.size()));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END)
-        throw std::runtime_error("deflate failed");
-    benchmark::DoNotOptimize(
-        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+    return std::string(bytes.data(), bytes.size());
 }
 
-// The floor, the bytes' size and the triangles beside the ratio the loop sets.
-void MeasureWriter(benchmark::State& state, const TBenchSolid& solid, const TBenchFormat& format,
-                   bool toFile)
+void SetSizes(benchmark::State& state, const TMesh& mesh, const std::string& sample)
 {
-    const TMesh mesh = Solid(solid);
-    const std::string bytes = format.Write(mesh);
-    const std::string path = WorkDirectory() + solid.Label + format.Extension;
-    const double floor = FloorSeconds([&] { WriteInOneCall(path, bytes); });
-    if (toFile)
-        TimeAgainstFloor(state, "write", floor,
-                         [&] { platform::WriteFileBytes(path, format.Write(mesh)); });
-    else
-        TimeAgainstFloor(state, "write", floor, [&] {
-            const std::string made = format.Write(mesh);
-            benchmark::DoNotOptimize(made.data());
-        });
-    if (std::string(format.Word) == "3mf") {
-        const std::string model = ThreeMfModelXml(mesh, kPart);
-        std::vector<unsigned char> deflated;
-        const double deflate = FloorSeconds([&] { DeflateWithCrc(model, deflated); });
-        state.counters["x_deflate"] = state.counters["ms"] / (1000.0 * deflate);
-    }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.size()));
     state.counters["triangles"] = static_cast<double>(mesh.Triangles.size());
-    state.counters["floor_ms"] = 1000.0 * floor;
+    state.counters["bytes"] = static_cast<double>(sample.size());
+}
+
+void WriteFormat(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
+{
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
+    const double floor =
+        FloorSeconds([&] { benchmark::DoNotOptimize(CopiedBytes(sample).data()); });
+    TimeAgainstFloor(state, "floor", floor,
+                     [&] { benchmark::DoNotOptimize(format.Write(mesh, solid).data()); });
+    SetSizes(state, mesh, sample);
+    state.counters["floor_us"] = floor * 1e6;
+}
+
+void WriteFile(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
+{
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
+    const std::string path = WorkDirectory() + solid.Label + format.Extension;
+    const double floor = FloorSeconds([&] { WriteInOneCall(path, sample); });
+    TimeAgainstFloor(state, "write", floor,
+                     [&] { platform::WriteFileBytes(path, format.Write(mesh, solid)); });
+    SetSizes(state, mesh, sample);
+    state.counters["floor_us"] = floor * 1e6;
+}
+
+void CopyFloor(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
+{
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CopiedBytes(sample).data());
+    SetSizes(state, mesh, sample);
 }
 
 } // namespace
@@ -111,14 +118,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (const TBenchSolid& solid : kSolids) {
         for (const TBenchFormat& format : kFormats) {
-            const std::string name = std::string(format.Word) + "/" + solid.Label;
-            benchmark::RegisterBenchmark(
-                ("WriterToMemory/" + name).c_str(),
-                [&](benchmark::State& state) { MeasureWriter(state, solid, format, false); })
+            const std::string name = std::string(format.Name) + "/" + solid.Label;
+            const auto run = [&](auto body) {
+                return [&format, &solid, body](benchmark::State& state) {
+                    body(state, format, solid);
+                };
+            };
+            benchmark::RegisterBenchmark(("Write/" + name).c_str(), run(WriteFormat))
                 ->UseRealTime();
-            benchmark::RegisterBenchmark(
-                ("WriterToFile/" + name).c_str(),
-                [&](benchmark::State& state) { MeasureWriter(state, solid, format, true); })
+            benchmark::RegisterBenchmark(("WriteFile/" + name).c_str(), run(WriteFile))
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("CopyFloor/" + name).c_str(), run(CopyFloor))
                 ->UseRealTime();
         }
     }

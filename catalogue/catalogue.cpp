@@ -85,9 +85,11 @@ TPartResult MakePart(const std::string& directory, const TCataloguePart& part,
         platform::WriteOutputFiles(directory, files);
         result.Written = files.size();
     } catch (const std::exception& error) {
+        const std::string reason = platform::ReasonOf(error);
+        const std::string message = error.what() + (reason.empty() ? "" : ": " + reason);
         for (TManifestRow& row : result.Rows)
-            row.Check = error.what();
-        result.Failure = part.Stem + ": " + error.what();
+            row.Check = message;
+        result.Failure = part.Stem + ": " + message;
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "base/fixed_decimal.h"
 #include "catalogue/catalogue.h"
+#include "cli/failure_text.h"
 #include "platform/terminal.h"
 #include "run/output_kind.h"
 #include "run/template_file.h"
@@ -93,7 +94,7 @@ int RunCatalogueCommand(const TCliOptions& options)
         return result.Failures.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s.\n", error.what());
+        std::fputs(FailureText(error).c_str(), stderr);
         return 1;
     }
 }

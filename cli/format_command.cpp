@@ -1,6 +1,7 @@
 // RunFormatCommand: the part made in its format, "Created: " and, when asked, its measures.
 #include "cli/format_command.h"
 
+#include "cli/failure_text.h"
 #include "platform/platform.h"
 #include "run/format_run.h"
 
@@ -27,7 +28,7 @@ int RunFormatCommand(const TCliOptions& options, const std::string& defaultLengt
                 std::printf("%s\n", line.c_str());
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s.\n", error.what());
+        std::fputs(FailureText(error).c_str(), stderr);
         return 1;
     }
     return 0;

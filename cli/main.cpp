@@ -2,10 +2,12 @@
 #include "cli/catalogue_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_view.h"
+#include "cli/failure_text.h"
 #include "cli/fastener_list.h"
 #include "cli/format_command.h"
 #include "cli/run_request.h"
 #include "model/version.h"
+#include "platform/escaped_text.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 
@@ -37,7 +39,7 @@ int Run(const TCliOptions& options, const std::string& settingsPath)
                       view);
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s.\n", error.what());
+        std::fputs(FailureText(error).c_str(), stderr);
         return kRunFailed;
     }
     return kDone;
@@ -52,7 +54,8 @@ int main(int argc, char** argv)
     try {
         options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const EUsageError& error) {
-        std::fprintf(stderr, "torvex-cli: %s\nTry 'torvex-cli --help'.\n", error.what());
+        std::fprintf(stderr, "torvex-cli: %s\nTry 'torvex-cli --help'.\n",
+                     platform::EscapeControlCharacters(error.what()).c_str());
         return kUsageError;
     }
     switch (options.Action) {

@@ -7,6 +7,6 @@
 #include <string>
 
 // A 3MF core package, a ZIP holding [Content_Types].xml, _rels/.rels and 3D/3dmodel.model (see
-// ThreeMfModelXml); the model deflated, the two small parts stored, with fixed timestamps, so
-// the same mesh and part give the same bytes.
+// ThreeMfModelXml), stored uncompressed with fixed timestamps (see ZipPackage), so the same
+// mesh and part give the same bytes.
 std::string MeshTo3mf(const TMesh& mesh, const TPartInfo& part);

@@ -12,14 +12,6 @@ namespace {
 constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr zip_uint16_t kDosTime = 0;
 
-// zlib's fastest level. libzip's default, the strongest, takes ten times as long on mesh text
-// for a third fewer bytes; the mesh text still shrinks some six times.
-constexpr zip_uint32_t kDeflateLevel = 1;
-
-// An entry this small is stored as it is: deflating it would save a few hundred bytes at the
-// cost of a whole deflate stream, whose state alone takes a quarter of a megabyte.
-constexpr std::size_t kStoredBelow = 1024;
-
 struct TSourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
@@ -58,9 +50,7 @@ void AddEntry(zip_t* archive, const TZipEntry& entry)
         ThrowArchiveError(archive, "Cannot add a ZIP entry");
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    const bool stored = entry.Bytes.size() < kStoredBelow;
-    if (zip_set_file_compression(archive, at, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 stored ? 0 : kDeflateLevel) != 0 ||
+    if (zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) != 0 ||
         zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0)
         ThrowArchiveError(archive, "Cannot set up a ZIP entry");
 }

@@ -1,16 +1,14 @@
-// Fuzzes TIniFile: any file, then writes; every value written reads back, nothing else changes.
-#include "platform/platform.h"
-#include "platform/settings_file.h"
+// Fuzzes the settings text in memory: any text, then values set; every value set reads back,
+// setting it again changes nothing, and nothing else changes.
+#include "platform/ini_text.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -77,30 +75,6 @@ std::vector<TLine> SplitLines(std::string_view bytes)
     return lines;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            bytes.append(buffer, got);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-const std::string& WorkFile()
-{
-    static const std::string path = [] {
-        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/torvex-fuzz.XXXXXX"
-                                                            : "/tmp/torvex-fuzz.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            Fail("no temporary folder");
-        return pattern + "/TORVEX.INI";
-    }();
-    return path;
-}
-
 // Every line of the old file that no write may touch is still there, in order and byte for
 // byte.
 void CheckKept(const std::string& before, const std::string& after,
@@ -139,20 +113,17 @@ void CheckKept(const std::string& before, const std::string& after,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    bool noFile = input.ConsumeBool();
     int writes = input.ConsumeIntegralInRange(0, 6);
-    std::string file = input.ConsumeRandomLengthString(1 << 16);
-
-    const std::string& path = WorkFile();
-    unlink(path.c_str());
-    if (!noFile || !file.empty())
-        platform::WriteFileBytes(path, file);
-    platform::TIniFile ini(path);
+    const std::string file = input.ConsumeRandomLengthString(1 << 16);
+    std::string text = file;
+    auto read = [&](const char* section, const char* key) {
+        return platform::ReadIniValue(text, section, key).value_or("(default)");
+    };
 
     std::map<std::pair<std::string, std::string>, std::string> readBefore;
     for (const char* section : kSections)
         for (const char* key : kKeys)
-            readBefore[{Lower(section), Lower(key)}] = ini.ReadString(section, key, "(default)");
+            readBefore[{Lower(section), Lower(key)}] = read(section, key);
 
     std::map<std::pair<std::string, std::string>, std::string> expected;
     std::vector<std::string> writtenKeys;
@@ -160,7 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* section = kSections[input.ConsumeIntegralInRange<std::size_t>(0, 5)];
         const char* key = kKeys[input.ConsumeIntegralInRange<std::size_t>(0, 5)];
         std::string value = input.ConsumeRandomLengthString(300);
-        ini.WriteString(section, key, value);
+        text = platform::SetIniValue(text, section, key, value);
+        if (platform::SetIniValue(text, section, key, value) != text)
+            Fail("setting a value it holds changes the text");
         expected[{Lower(section), Lower(key)}] = ReadBack(value);
         writtenKeys.push_back(Lower(key));
     }
@@ -171,10 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             auto written = expected.find(name);
             const std::string& want =
                 written != expected.end() ? written->second : readBefore[name];
-            if (ini.ReadString(section, key, "(default)") != want)
+            if (read(section, key) != want)
                 Fail(written != expected.end() ? "a written value reads back changed"
                                                : "a value nobody wrote has changed");
         }
-    CheckKept(file, ReadAll(path), writtenKeys);
+    CheckKept(file, text, writtenKeys);
     return 0;
 }

@@ -1,10 +1,11 @@
 // MakeDirectories and CheckWritableDirectory, over mkdir and a probe file.
 #include "platform/directories.h"
 
+#include "platform/escaped_text.h"
+#include "platform/os_failure.h"
 #include "platform/platform.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -21,7 +22,8 @@ void MakeDirectories(const std::string& path)
         if (part.empty() || DirectoryExists(part))
             continue;
         if (::mkdir(part.c_str(), 0777) != 0 && !(errno == EEXIST && DirectoryExists(part)))
-            throw EInOutError("Cannot create directory " + path + ": " + std::strerror(errno));
+            ThrowInOutError("Cannot create directory " + EscapeControlCharacters(path),
+                            std::error_code(errno, std::generic_category()));
     }
 }
 
@@ -30,7 +32,8 @@ void CheckWritableDirectory(const std::string& path)
     const std::string probe = PathIn(path, ".torvex-probe-" + std::to_string(::getpid()));
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw EInOutError("Cannot write to directory " + path + ": " + std::strerror(errno));
+        ThrowInOutError("Cannot write to directory " + EscapeControlCharacters(path),
+                        std::error_code(errno, std::generic_category()));
     ::close(fd);
     ::unlink(probe.c_str());
 }

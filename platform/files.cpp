@@ -1,69 +1,52 @@
 // Whole-file reading and writing: the one place where file failures become messages.
+#include "platform/escaped_text.h"
 #include "platform/file_bytes.h"
+#include "platform/os_failure.h"
 #include "platform/platform.h"
+#include "platform/staged_file.h"
 
+#include <cassert>
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-std::string CannotCreate(const std::string& path)
+std::string CannotRead(const std::string& path)
 {
-    return "Cannot create file " + path;
+    return "Cannot read file " + EscapeControlCharacters(path);
+}
+
+// A directory at the name would only refuse the rename, after other files of the same output
+// were already put in place: it is found before anything is written.
+void RefuseDirectoryInTheWay(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        ThrowInOutError(CannotCreate(path), std::error_code(EISDIR, std::generic_category()));
+}
+
+TStagedFile Staged(const std::string& path, std::string_view bytes)
+{
+    try {
+        return TStagedFile(path, bytes, TSync::No);
+    } catch (const std::system_error& failure) {
+        ThrowInOutError(CannotCreate(path), failure.code());
+    }
+}
+
+void PutInPlace(TStagedFile& file)
+{
+    try {
+        file.PutInPlace();
+    } catch (const std::system_error& failure) {
+        ThrowInOutError(CannotCreate(file.FinalPath()), failure.code());
+    }
 }
 
 } // namespace
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    // Only a regular file: a FIFO would block the program, /dev/zero would never end.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
 
 bool FileExists(const std::string& path)
 {
@@ -72,6 +55,14 @@ bool FileExists(const std::string& path)
         return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool PathExists(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        return false;
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool DirectoryExists(const std::string& path)
@@ -86,22 +77,15 @@ std::int64_t FileSize(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        throw EInOutError("Cannot read file " + path);
+        ThrowInOutError(CannotRead(path), std::error_code(errno, std::generic_category()));
     return static_cast<std::int64_t>(info.st_size);
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw EInOutError(CannotCreate(path));
-    bool written = WriteAll(fd, bytes);
-    bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        // A short file would pass for a whole one with every reader: leave none.
-        ::unlink(path.c_str());
-        throw EInOutError(CannotCreate(path));
-    }
+    RefuseDirectoryInTheWay(path);
+    TStagedFile file = Staged(path, bytes);
+    PutInPlace(file);
 }
 
 std::string PathIn(const std::string& directory, const std::string& name)
@@ -115,8 +99,17 @@ std::string PathIn(const std::string& directory, const std::string& name)
 
 void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files)
 {
+    for (const TOutputFile& file : files) {
+        assert(!file.Name.empty() && file.Name.find('/') == std::string::npos &&
+               "an output file's name is a bare name");
+        RefuseDirectoryInTheWay(PathIn(directory, file.Name));
+    }
+    std::vector<TStagedFile> staged;
+    staged.reserve(files.size());
     for (const TOutputFile& file : files)
-        WriteFileBytes(PathIn(directory, file.Name), file.Bytes);
+        staged.push_back(Staged(PathIn(directory, file.Name), file.Bytes));
+    for (auto file = staged.rbegin(); file != staged.rend(); ++file)
+        PutInPlace(*file);
 }
 
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines)
@@ -135,10 +128,15 @@ void WriteLinesFile(const std::string& path, const std::vector<std::string>& lin
 
 std::vector<std::string> ReadLinesFile(const std::string& path)
 {
-    std::optional<std::string> read = ReadWholeFile(path);
-    if (!read)
-        throw EInOutError("Cannot read file " + path);
-    const std::string& bytes = *read;
+    std::string bytes;
+    try {
+        std::optional<std::string> read = ReadWholeFile(path);
+        if (!read)
+            ThrowInOutError(CannotRead(path), std::error_code(ENOENT, std::generic_category()));
+        bytes = std::move(*read);
+    } catch (const std::system_error& failure) {
+        ThrowInOutError(CannotRead(path), failure.code());
+    }
 
     constexpr std::size_t kMaxLineLength = 255;
     std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 // StrToFloat: the user's decimal texts, checked by our own grammar and valued without locale.
 #include "platform/number_parse.h"
 
+#include "platform/escaped_text.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -95,7 +97,8 @@ locale_t CLocale()
 
 [[noreturn]] void NotANumber(std::string_view text)
 {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + EscapeControlCharacters(text) +
+                        "' is not a valid floating point value");
 }
 
 } // namespace
@@ -105,7 +108,11 @@ std::string LocaleDecimalSeparator()
     locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (user == static_cast<locale_t>(0))
         return ".";
-    std::string separator = ::nl_langinfo_l(RADIXCHAR, user);
+    // nl_langinfo of the thread's own locale, not nl_langinfo_l: in a statically linked
+    // program the latter gives the C locale's "." for every locale.
+    locale_t previous = ::uselocale(user);
+    std::string separator = ::nl_langinfo(RADIXCHAR);
+    ::uselocale(previous);
     ::freelocale(user);
     return separator.empty() ? "." : separator;
 }
@@ -126,6 +133,17 @@ float StrToFloat(std::string_view text, std::string_view decimalSeparator)
 
 float StrToFloat(std::string_view text)
 {
+    return StrToFloat(text, LocaleDecimalSeparator());
+}
+
+float StrToFloatPointOrLocale(std::string_view text)
+{
+    // A text the point reads needs no locale: loading one costs more than the whole parse.
+    if (!CanonicalForm(text, ".").empty())
+        return StrToFloat(text, ".");
+    // Without a separator of any kind no locale makes the text a number.
+    if (text.find_first_not_of("0123456789+- ") == std::string_view::npos)
+        NotANumber(text);
     return StrToFloat(text, LocaleDecimalSeparator());
 }
 

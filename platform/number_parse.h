@@ -25,10 +25,17 @@ std::string LocaleDecimalSeparator();
 // optional sign and at least one digit. Nothing else: no hexadecimal, no "inf" or "nan", no
 // empty text. The value is rounded to single precision; a value too large for it (also one
 // that overflows long before, like 1e99999) is rejected, one too small becomes zero.
-// Throws EConvertError("'<text>' is not a valid floating point value").
+// Throws EConvertError("'<text>' is not a valid floating point value"), the text with its
+// control characters escaped (EscapeControlCharacters).
 float StrToFloat(std::string_view text, std::string_view decimalSeparator);
 
-// The same with LocaleDecimalSeparator().
+// The same with LocaleDecimalSeparator(): the desktop program's rule for its length box.
 float StrToFloat(std::string_view text);
+
+// The command line's rule: the text as StrToFloat reads it with "." as the separator, or,
+// when that is no number, with the locale's own separator ("7.5" everywhere, "7,5" too under
+// de_DE). The locale is loaded only for a text that "." does not read and that holds more
+// than digits, signs and blanks. Throws the same EConvertError as StrToFloat.
+float StrToFloatPointOrLocale(std::string_view text);
 
 } // namespace platform

@@ -2,18 +2,34 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
-// A file that cannot be created, written or read; the message is the one the user sees.
+// A file that cannot be created, written or read. Message() (also what()) is the sentence the
+// user sees, naming the file; Reason() is the system's account of why ("No space left on
+// device"), in English whatever the locale, or "" when there is none.
 class EInOutError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EInOutError(const std::string& message, std::string reason = {})
+        : std::runtime_error(message), reason_(std::move(reason))
+    {
+    }
+    std::string Message() const { return what(); }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
+
+// The reason of a platform failure, "" for any other exception: the line a front end shows
+// under the message.
+std::string ReasonOf(const std::exception& error);
 
 // The directory of the running executable, found through /proc/self/exe, ending in "/".
 std::string ProgramDirectory();
@@ -23,15 +39,21 @@ std::string DirectoryPart(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Whether anything at all is at the path: a file, a directory, a FIFO, a link.
+bool PathExists(const std::string& path);
 
-// The size in bytes of a regular file; throws EInOutError when it cannot be read.
+// The size in bytes of a regular file; throws EInOutError("Cannot read file <path>", reason).
 std::int64_t FileSize(const std::string& path);
 
 // Today's date in the short date format of the user's locale (LC_TIME), without a time of day.
 std::string ShortDate();
 
-// Creates or replaces the file with exactly these bytes. Any failure, also one part-way
-// through, removes what was written and throws EInOutError("Cannot create file <path>").
+// Creates or replaces the file with exactly these bytes: they go to a new file beside it, which
+// is then renamed over the name, so a reader sees the old file or the new one, never a part.
+// A symbolic link at the name is replaced, its target left alone. Any failure, also one
+// part-way through (a full disk, a file-size limit), leaves the old file as it was and no
+// new one behind, and throws EInOutError("Cannot create file <path>", reason). Not synced to
+// the disk: see WriteOutputFiles.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // A file an output format makes: its bare name and its whole bytes.
@@ -45,15 +67,22 @@ struct TOutputFile {
 std::string PathIn(const std::string& directory, const std::string& name);
 
 // The one function that writes output files: every file of one output into `directory` ("" the
-// current directory), in order. Failures throw EInOutError("Cannot create file <path>").
+// current directory), each replaced as WriteFileBytes replaces one. All files are written to
+// their new files first and only then renamed into place, the last of the list first and the
+// first last, so that a file naming the others (the scene before its include file) is put in
+// place after them; when one cannot be written, none is replaced. Output files are not synced
+// to the disk: they are made again by another run, and a sync per file costs more than the
+// whole run. Failures throw EInOutError("Cannot create file <path>", reason) for the first file
+// that failed.
 void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files);
 
 // Writes each line followed by CR LF, through WriteFileBytes.
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Reads a text file as lines: a line ends at CR LF, a lone CR or a lone LF; a NUL or Ctrl-Z
-// ends the text; characters after the 255th of a line are dropped. Throws EInOutError when
-// the file cannot be opened or read.
+// ends the text; characters after the 255th of a line are dropped. Only a regular file is read
+// (a FIFO would block, /dev/zero never end). Throws EInOutError("Cannot read file <path>",
+// reason).
 std::vector<std::string> ReadLinesFile(const std::string& path);
 
 } // namespace platform

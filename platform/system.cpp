@@ -16,12 +16,16 @@ std::string DirectoryPart(const std::string& path)
 
 std::string ProgramDirectory()
 {
-    std::string target(4096, '\0');
-    ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
-    if (length <= 0)
-        return std::string();
-    target.resize(static_cast<std::size_t>(length));
-    return DirectoryPart(target);
+    // The executable does not move while it runs: looked up once, however often it is asked.
+    static const std::string directory = [] {
+        std::string target(4096, '\0');
+        ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+        if (length <= 0)
+            return std::string();
+        target.resize(static_cast<std::size_t>(length));
+        return DirectoryPart(target);
+    }();
+    return directory;
 }
 
 std::string ShortDate()

@@ -4,6 +4,7 @@
 #include "base/fixed_decimal.h"
 #include "platform/number_parse.h"
 #include "platform/platform.h"
+#include "run/length_text.h"
 #include "run/run_error.h"
 #include "run/template_file.h"
 
@@ -39,7 +40,9 @@ TFormatResult RunFormat(const TFormatRequest& request)
     const TFastenerRecord* record = FindFastener(request.Name);
     assert(record != nullptr && "callers offer only the table's names");
     const TFastenerType type = *TypeFromLetter(request.Name.back());
-    const float length = HasShaft(type) ? platform::StrToFloat(request.LengthText) : record->Length;
+    const float length = HasShaft(type)
+                             ? ParseLengthText(request.LengthText, request.LengthTakesPoint)
+                             : record->Length;
     if (!request.OutputDirectory.empty() && !platform::DirectoryExists(request.OutputDirectory))
         throw ERunError("Output directory " + request.OutputDirectory + " does not exist");
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/process_start.h"
 #include "platform/settings_file.h"
+#include "run/length_text.h"
 #include "run/run_error.h"
 #include "run/settings_entries.h"
 #include "run/template_file.h"
@@ -43,17 +44,23 @@ private:
 
 // The stored directory of a converter, or "Not Installed" (also written back) when its
 // program is not found there.
-std::string ConverterDirectory(platform::TIniFile& settings, const settings::TEntry& entry,
-                               const std::string& programName, TConverter converter, TRunView& view)
+std::string ConverterDirectory(platform::TIniFile& settings, const std::string& settingsPath,
+                               const settings::TEntry& entry, const std::string& programName,
+                               TConverter converter, TRunView& view)
 {
-    std::string directory = settings.ReadString(kRunPathSection, std::string(entry.Key),
-                                                std::string(settings::kNotInstalled));
-    if (platform::FileExists(directory + programName))
-        return directory;
-    directory = settings::kNotInstalled;
-    settings.WriteString(kRunPathSection, std::string(entry.Key), directory);
+    const std::string stored = settings.ReadString(kRunPathSection, std::string(entry.Key),
+                                                   std::string(settings::kNotInstalled));
+    if (platform::FileExists(stored + programName))
+        return stored;
+    // A settings file that cannot be read (a directory, a FIFO) reads as "Not Installed"
+    // already; writing that back could only fail, so the run goes on without.
+    const bool unreadable =
+        platform::PathExists(settingsPath) && !platform::FileExists(settingsPath);
+    if (!unreadable)
+        settings.WriteString(kRunPathSection, std::string(entry.Key),
+                             std::string(settings::kNotInstalled));
     view.ShowConverterNotInstalled(converter);
-    return directory;
+    return std::string(settings::kNotInstalled);
 }
 
 // Starts the batch file with its arguments as one command line, cut as the start function
@@ -146,14 +153,15 @@ TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& v
 
     // Both converters are checked on every run, whatever is written.
     platform::TIniFile settings(request.SettingsPath);
-    std::string pov2mdl = ConverterDirectory(settings, settings::Pov2MdlPath, "pov2mdl.exe",
-                                             TConverter::Pov2Mdl, view);
-    std::string threeDto3D = ConverterDirectory(settings, settings::ThreeDto3DPath, "3dto3d.exe",
-                                                TConverter::ThreeDto3D, view);
+    std::string pov2mdl = ConverterDirectory(settings, request.SettingsPath, settings::Pov2MdlPath,
+                                             "pov2mdl.exe", TConverter::Pov2Mdl, view);
+    std::string threeDto3D =
+        ConverterDirectory(settings, request.SettingsPath, settings::ThreeDto3DPath, "3dto3d.exe",
+                           TConverter::ThreeDto3D, view);
 
     std::string name =
         request.SizeText + kTypeLetters.at(static_cast<std::size_t>(request.TypeIndex));
-    float length = platform::StrToFloat(request.LengthText);
+    float length = ParseLengthText(request.LengthText, request.LengthTakesPoint);
     if (!request.OutputDirectory.empty() && !platform::DirectoryExists(request.OutputDirectory))
         throw ERunError("Output directory " + request.OutputDirectory + " does not exist");
 

@@ -5,12 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-void TMeshBuilder::Reserve(std::size_t morePoints, std::size_t moreTriangles)
-{
-    mesh_.Points.reserve(mesh_.Points.size() + morePoints);
-    mesh_.Triangles.reserve(mesh_.Triangles.size() + moreTriangles);
-}
-
 std::uint32_t TMeshBuilder::AddPoint(double x, double y, double z)
 {
     mesh_.Points.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
@@ -27,6 +21,12 @@ void TMeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, st
 {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
+}
+
+void TMeshBuilder::ReserveMore(std::size_t points, std::size_t triangles)
+{
+    mesh_.Points.reserve(mesh_.Points.size() + points);
+    mesh_.Triangles.reserve(mesh_.Triangles.size() + triangles);
 }
 
 TRing TMeshBuilder::AddRing(double radius, double z, int segments)

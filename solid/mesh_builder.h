@@ -14,9 +14,6 @@ using TRing = std::vector<std::uint32_t>;
 
 class TMeshBuilder {
 public:
-    // Room for this many more points and triangles, so that a large part grows the mesh once.
-    void Reserve(std::size_t morePoints, std::size_t moreTriangles);
-
     std::uint32_t AddPoint(double x, double y, double z);
     // Counter-clockwise seen from outside the solid.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -30,6 +27,10 @@ public:
     void JoinRings(const TRing& lower, const TRing& upper, bool outward);
     // The fan from a ring to one point on the axis; `up` when the fan faces +z.
     void CloseRing(const TRing& ring, std::uint32_t apex, bool up);
+
+    // Room for this many more points and triangles: a part that knows its size grows the mesh
+    // once instead of copying it over and over.
+    void ReserveMore(std::size_t points, std::size_t triangles);
 
     const TMesh& Mesh() const { return mesh_; }
     TMesh Take() { return std::move(mesh_); }

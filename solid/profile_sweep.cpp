@@ -44,7 +44,7 @@ TSweptEdges SweepProfiles(TMeshBuilder& builder, const TSweptShape& shape)
             assert(width >= 2);
             grid.reserve(width * angleCount);
             // At most a point per profile point and two triangles per quad.
-            builder.Reserve(width * angleCount, 2 * (width - 1) * angleCount);
+            builder.ReserveMore(width * angleCount, 2 * (width - 1) * angleCount);
             axisPoints.assign(width, kNoPoint);
         }
         assert(profile.size() == width);

@@ -34,14 +34,11 @@ struct TThreadSurface {
     double ColumnAngle(int column) const;
 };
 
-// The row of Columns surface points at height z, one per column: a ring when the surface is a
-// cone or cylinder there, the thread's cut when it crosses the teeth.
-TRing AddSurfaceRow(TMeshBuilder& builder, const TThreadSurface& surface, double z);
-
-// The surface between two rows (point k of each in column k; their heights Bottom and Top):
-// the profile corners strictly between them in every column, and the faces between
-// neighbouring columns, facing out of the material. Corners closer to a row than a small
-// fraction of a column step are left out, so no face is a sliver.
+// The surface between two rows (point k of each in column k, at the heights `bottom` and
+// `top`): in every column the profile's corners strictly between them, cut by the cones, and
+// the points where the profile crosses a cone; then the faces between neighbouring columns,
+// facing out of the material. A point closer to a row or a corner than a quarter of a column's
+// rise is left out, so no face is a sliver.
 void BuildThreadGrid(TMeshBuilder& builder, const TThreadSurface& surface, const TRing& bottomRow,
                      double bottom, const TRing& topRow, double top);
 

@@ -27,9 +27,12 @@ struct TPitchRequest {
     double Given = 0.0; // mm, when Choice is Given
 };
 
+// The same range as the segments round the axis, so one count can serve for both: six columns
+// a turn still make a valid solid, beyond 720 the columns come closer than single precision
+// keeps apart.
 inline constexpr int kDefaultSegmentsPerTurn = 60;
-inline constexpr int kMinSegmentsPerTurn = 12;
-inline constexpr int kMaxSegmentsPerTurn = 360;
+inline constexpr int kMinSegmentsPerTurn = 6;
+inline constexpr int kMaxSegmentsPerTurn = 720;
 
 struct TThreadOptions {
     TThreadMode Mode = TThreadMode::Plain;

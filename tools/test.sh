@@ -21,11 +21,11 @@ run_suite() { # the preset: the same build folder and settings as cmake --preset
   cmake --build --preset "$name" -j "$jobs"
   echo "== $name tests"
   ctest --preset "$name" -j "$jobs" --timeout 600 | tee "build/$name/ctest.log"
-  if grep -q 'Skipped' "build/$name/ctest.log"; then
-    echo "test.sh: tests were skipped (see above)" >&2
-    exit 1
-  fi
+  # A test skips only where nothing here can make it meaningful (permissions, as root); a
+  # missing tool fails under TORVEX_REQUIRE_ALL instead. Skips are counted, never hidden.
+  skipped=$((skipped + $(grep -c '\*\*\*Skipped' "build/$name/ctest.log" || true)))
 }
+skipped=0
 
 run_suite test
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -35,4 +35,8 @@ if [ -x tools/fuzz.sh ]; then
   echo "== fuzzers"
   tools/fuzz.sh
 fi
-echo "== all tests passed"
+if [ "$skipped" -eq 0 ]; then
+  echo "== all tests passed"
+else
+  echo "== tests passed; $skipped skipped (see the (Skipped) lists above)"
+fi

@@ -4,8 +4,10 @@
 #include "support/temp_dir.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,12 @@ TCliResult RunCli(const TCliCall& call)
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (call.FileSizeLimit != 0) {
+            rlimit limit{call.FileSizeLimit, call.FileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(126);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

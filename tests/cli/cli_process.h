@@ -19,6 +19,9 @@ struct TCliCall {
     // Set in the child's environment over the inherited one; nullopt removes a variable.
     std::map<std::string, std::optional<std::string>> Environment;
     std::string StandardOutput; // a file to write standard output into, or ""
+    // RLIMIT_FSIZE in bytes for the program, 0 for none. The program starts with SIGXFSZ at
+    // its default, whatever this process did with it, as it would from a shell.
+    unsigned long FileSizeLimit = 0;
 };
 
 TCliResult RunCli(const TCliCall& call);

@@ -140,10 +140,38 @@ TEST_F(Cli, ARunFailureIsItsMessageWithAPeriod)
     fs::create_directory(Work + "M10B.RAW");
     result = Run({"--raw", "M10B", "-5"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\n");
+    EXPECT_EQ(result.Err, "Cannot create file M10B.RAW.\nIs a directory\n");
+
+    // Control characters typed by the user never reach the terminal.
+    result = Run({"M10B", "3\x1b[2J5\a"});
+    EXPECT_EQ(result.Err, "'3\\x1b[2J5\\x07' is not a valid floating point value.\n");
+    result = Run({"M10B\x1b]0;title\a"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_NE(result.Err.find("'M10B\\x1b]0;title\\x07'"), std::string::npos) << result.Err;
 }
 
-TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
+TEST_F(Cli, AFullDiskFailsTheRunAndKeepsThePreviousFile)
+{
+    ASSERT_EQ(Run({"--raw", "M10I", "20"}).ExitStatus, 0);
+    const std::string previous = ReadFileBytes(Work + "M10I.RAW");
+    // Half the file's size: the write fails part-way.
+    TCliCall call;
+    call.Program = Program;
+    call.Arguments = {"--raw", "M10I", "150"};
+    call.WorkingDirectory = Work;
+    call.Environment = {{"XDG_CONFIG_HOME", Config}, {"LC_ALL", std::string("C")}};
+    call.FileSizeLimit = previous.size() / 2;
+    TCliResult result = RunCli(call);
+
+    // An exit with the message, not a death by SIGXFSZ.
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "Cannot create file M10I.RAW.\nFile too large\n");
+    EXPECT_TRUE(ReadFileBytes(Work + "M10I.RAW") == previous) << "the previous file is lost";
+    EXPECT_EQ(FileNames(Work), TLines{"M10I.RAW"});
+}
+
+TEST_F(Cli, ReadsTheLengthWithAPointOrTheUsersSeparator)
 {
     locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (german == static_cast<locale_t>(0))
@@ -151,8 +179,9 @@ TEST_F(Cli, ReadsTheLengthInTheUsersLocale)
     ::freelocale(german);
     EXPECT_EQ(Run({"M10B", "7,5"}, "de_DE.UTF-8").ExitStatus, 0);
     EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=7.5");
-    EXPECT_EQ(Run({"M10B", "7.5"}, "de_DE.UTF-8").Err,
-              "'7.5' is not a valid floating point value.\n");
+    // "." works under every locale on the command line.
+    EXPECT_EQ(Run({"M10B", "12.25"}, "de_DE.UTF-8").ExitStatus, 0);
+    EXPECT_EQ(SplitLines(ReadFileBytes(Work + "M10B.POV"), "\r\n")[8], "//  Bolt M10, L=12.3");
 }
 
 TEST_F(Cli, StartsTheConverterBesideTheProgram)

@@ -1,12 +1,17 @@
 // What every writer owes: the same bytes from the same mesh, no byte from a broken one, and a
-// file that an independent reader (assimp) loads with every triangle, still facing outward.
+// file that an independent reader (assimp) loads with every triangle, still facing outward,
+// for the sample meshes and for the solid of every fastener at its shortest, default and
+// longest offered length.
+#include "assimp_reader.h"
 #include "formats/mesh_to_3mf.h"
 #include "formats/mesh_to_glb.h"
 #include "formats/mesh_to_obj.h"
 #include "formats/mesh_to_pov_mesh2.h"
 #include "formats/mesh_to_stl.h"
-#include "mesh_readers.h"
+#include "run/bolt_obj.h"
 #include "sample_meshes.h"
+#include "solid/mesh_measures.h"
+#include "solid/solid.h"
 #include "support/temp_dir.h"
 
 #include <cmath>
@@ -21,21 +26,22 @@ namespace {
 struct TFormat {
     const char* Extension;
     std::function<std::string(const TMesh&, const std::string&)> Write;
-    bool AssimpReads;
-    double ScaleToMillimetres; // the reader's unit in mm
+    double MillimetresPerUnit; // of the coordinates the file holds
 };
 
+// The formats assimp reads come first.
 const TFormat Formats[] = {
-    {"stl", [](const TMesh& m, const std::string& n) { return MeshToStl(m, n); }, true, 1.0},
-    {"obj", [](const TMesh& m, const std::string& n) { return MeshToObj(m, n); }, true, 1.0},
-    {"glb", [](const TMesh& m, const std::string& n) { return MeshToGlb(m, n); }, true, 1000.0},
+    {"stl", [](const TMesh& m, const std::string& n) { return MeshToStl(m, n); }, 1.0},
+    {"obj", [](const TMesh& m, const std::string& n) { return MeshToObj(m, n); }, 1.0},
+    {"glb", [](const TMesh& m, const std::string& n) { return MeshToGlb(m, n); }, 1000.0},
     {"3mf",
      [](const TMesh& m, const std::string& n) {
          return MeshTo3mf(m, {n, n + "-1", "Test part " + n, "Torvex 1.5"});
      },
-     true, 1.0},
-    {"inc", [](const TMesh& m, const std::string& n) { return MeshToPovMesh2(m, n); }, false, 1.0},
+     1.0},
+    {"inc", [](const TMesh& m, const std::string& n) { return MeshToPovMesh2(m, n); }, 1.0},
 };
+constexpr std::size_t kAssimpFormats = 4;
 
 // What CTest shows of a case: the extension, not the object's bytes.
 void PrintTo(const TFormat& format, std::ostream* out)
@@ -43,29 +49,9 @@ void PrintTo(const TFormat& format, std::ostream* out)
     *out << format.Extension;
 }
 
-void ExpectAssimpReadsBack(const TFormat& format)
+std::string Extension(const testing::TestParamInfo<TFormat>& info)
 {
-    SCOPED_TRACE(format.Extension);
-    struct TCase {
-        const char* Label;
-        TMesh Mesh;
-    };
-    const TCase cases[] = {{"ring", SquareRing(6)}, {"bolt", BoltSizedSolid(60, 35.0f)}};
-    TTempDir dir;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Label);
-        const std::string path = dir.File(std::string(c.Label) + "." + format.Extension);
-        WriteFileText(path, format.Write(c.Mesh, "M10B"));
-        const TReadMesh read = ReadWithAssimp(path);
-        ASSERT_EQ(read.Error, "");
-        EXPECT_EQ(read.MeshCount, 1u);
-        EXPECT_EQ(read.Mesh.Triangles.size(), c.Mesh.Triangles.size());
-        const double scale = format.ScaleToMillimetres;
-        const double volume = SignedVolume(read.Mesh.Points, read.Mesh.Triangles);
-        const double expected = SignedVolume(c.Mesh.Points, c.Mesh.Triangles);
-        EXPECT_GT(expected, 0.0);
-        EXPECT_NEAR(volume * scale * scale * scale, expected, 1e-4 * expected);
-    }
+    return info.param.Extension;
 }
 
 class EveryFormat : public testing::TestWithParam<TFormat> {};
@@ -91,18 +77,54 @@ TEST_P(EveryFormat, RefusesACoordinateThatIsNotFinite)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, EveryFormat, testing::ValuesIn(Formats),
-                         [](const testing::TestParamInfo<TFormat>& info) {
-                             return std::string(info.param.Extension);
-                         });
+INSTANTIATE_TEST_SUITE_P(Writers, EveryFormat, testing::ValuesIn(Formats), Extension);
+
+class AssimpReads : public testing::TestWithParam<TFormat> {
+protected:
+    // Writes the mesh, loads it with assimp, and compares triangle count and volume.
+    void ExpectReadBack(const TTempDir& dir, const TMesh& mesh, const std::string& name)
+    {
+        const std::string path = dir.File(name + "." + GetParam().Extension);
+        WriteFileText(path, GetParam().Write(mesh, name));
+        const TReadMesh read = ReadWithAssimp(path);
+        ASSERT_EQ(read.Error, "");
+        EXPECT_EQ(read.MeshCount, 1u);
+        EXPECT_EQ(read.Mesh.Triangles.size(), mesh.Triangles.size());
+        const double unit = GetParam().MillimetresPerUnit;
+        const double expected = SignedVolume(mesh);
+        EXPECT_GT(expected, 0.0);
+        EXPECT_NEAR(SignedVolume(read.Mesh) * unit * unit * unit, expected, 1e-4 * expected);
+    }
+};
+
+TEST_P(AssimpReads, TheSampleMeshesWithEveryTriangleFacingOutward)
+{
+    TTempDir dir;
+    ExpectReadBack(dir, SquareRing(6), "RING6");
+    ExpectReadBack(dir, BoltSizedSolid(60, 35.0f), "BOLT60");
+}
+
+std::vector<float> SolidLengths(const TFastenerRecord& record)
+{
+    if (record.Length == 0.0f)
+        return {0.0f};
+    const std::string name = record.Name;
+    TStringList offered;
+    TBoltObj::FillLengths(offered, std::stoi(name.substr(1, name.size() - 2)));
+    return {std::stof(offered[0]), record.Length, std::stof(offered[offered.Count() - 1])};
+}
+
+TEST_P(AssimpReads, TheSolidOfEveryFastenerAtItsShortestDefaultAndLongestLength)
+{
+    TTempDir dir;
+    for (const TFastenerRecord& record : DimensionTable)
+        for (float length : SolidLengths(record)) {
+            SCOPED_TRACE(std::string(record.Name) + " length " + std::to_string(length));
+            ExpectReadBack(dir, BuildSolid(MakeFastener(record, length)), record.Name);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, AssimpReads, testing::ValuesIn(Formats, Formats + kAssimpFormats),
+                         Extension);
 
 } // namespace
-
-// assimp reads no POV-Ray include files; POV-Ray itself checks those.
-TEST(EveryMeshFormat, AssimpLoadsEveryTriangleFacingOutward)
-{
-    for (const TFormat& format : Formats) {
-        if (format.AssimpReads)
-            ExpectAssimpReadsBack(format);
-    }
-}

@@ -1,9 +1,10 @@
 // glTF binary: the whole file of a small ring, the container read back by hand, and assimp's
 // view of a bolt-sized part: metres, standing upright along +Y.
+#include "assimp_reader.h"
 #include "formats/mesh_to_glb.h"
 #include "golden.h"
-#include "mesh_readers.h"
 #include "sample_meshes.h"
+#include "solid/mesh_measures.h"
 #include "support/temp_dir.h"
 
 #include <charconv>
@@ -114,15 +115,13 @@ TEST(Glb, AssimpSeesThePartUprightInMetres)
     WriteFileText(path, MeshToGlb(BoltSizedSolid(60, 35.0f), "M10B"));
     const TReadMesh read = ReadWithAssimp(path);
     ASSERT_EQ(read.Error, "");
-    const TBounds bounds = BoundsOf(read.Mesh);
+    const TBoundingBox box = BoundingBox(read.Mesh);
     // The tip at y = -35 mm, the head's top at +6.4 mm, 17 mm across the head.
-    EXPECT_NEAR(bounds.Min[1], -0.035, 1e-7);
-    EXPECT_NEAR(bounds.Max[1], 0.0064, 1e-7);
-    for (int axis : {0, 2}) {
-        EXPECT_NEAR(bounds.Min[axis], -0.0085, 1e-6);
-        EXPECT_NEAR(bounds.Max[axis], 0.0085, 1e-6);
-    }
-    EXPECT_GT(SignedVolume(read.Mesh.Points, read.Mesh.Triangles), 0.0);
+    EXPECT_NEAR(box.Min.Y, -0.035, 1e-7);
+    EXPECT_NEAR(box.Max.Y, 0.0064, 1e-7);
+    for (float across : {box.Min.X, box.Min.Z, -box.Max.X, -box.Max.Z})
+        EXPECT_NEAR(across, -0.0085, 1e-6);
+    EXPECT_GT(SignedVolume(read.Mesh), 0.0);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // itself parsing it, telling inside from outside and drawing it.
 #include "formats/mesh_to_pov_mesh2.h"
 #include "golden.h"
-#include "povray_run.h"
 #include "sample_meshes.h"
+#include "support/povray_run.h"
+#include "support/require.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ object { RING6_Solid pigment { color rgb <1, 1, 1> } }
 TEST(PovMesh2, PovrayParsesTheSolidAndDrawsIt)
 {
     if (!PovrayOnPath())
-        GTEST_SKIP() << "povray is not on PATH";
+        TORVEX_SKIP("povray is not on PATH");
     TTempDir dir;
     WriteFileText(dir.File("RING6.inc"), MeshToPovMesh2(SquareRing(12), "RING6"));
     WriteFileText(dir.File("ring.pov"), RingScene);

@@ -82,15 +82,3 @@ TMesh BoltSizedSolid(int segments, float length)
         profile.push_back(p);
     return Revolved(profile, segments, false);
 }
-
-double SignedVolume(const std::vector<TPoint3>& points, const std::vector<TTriangle>& triangles)
-{
-    double sixfold = 0.0;
-    for (const TTriangle& t : triangles) {
-        const TPoint3 &a = points[t.A], &b = points[t.B], &c = points[t.C];
-        sixfold += double(a.X) * (double(b.Y) * c.Z - double(b.Z) * c.Y) -
-                   double(a.Y) * (double(b.X) * c.Z - double(b.Z) * c.X) +
-                   double(a.Z) * (double(b.X) * c.Y - double(b.Y) * c.X);
-    }
-    return sixfold / 6.0;
-}

@@ -1,4 +1,4 @@
-// Test fixtures: small closed meshes with known counts, volumes and bounds.
+// Test fixtures: small closed meshes of revolution with known counts and bounds.
 #pragma once
 
 #include "mesh/mesh.h"
@@ -19,6 +19,3 @@ inline constexpr double kRingInner = 2.5, kRingOuter = 4.25, kRingLow = -1.5, kR
 // A bolt-like solid of revolution standing from z = -length to the head top at z = 6.4; with
 // 60 segments and its 27 profile points it has 3000 triangles, about a real bolt's share.
 TMesh BoltSizedSolid(int segments, float length);
-
-// The signed volume of a triangle mesh, positive when it is counter-clockwise from outside.
-double SignedVolume(const std::vector<TPoint3>& points, const std::vector<TTriangle>& triangles);

@@ -1,8 +1,8 @@
 // The solid rows of the format table: every record at its table length and its shortest and
 // longest offered lengths, in every mesh format, is a checked solid that assimp reads back
-// whole; the 3MF package also opens in lib3mf with the part's names.
+// whole.
+#include "assimp_reader.h"
 #include "formats/output_format.h"
-#include "mesh_readers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,23 +42,6 @@ TEST(SolidOutputs, EveryRecordInEveryMeshFormatLoadsWhole)
             }
         }
     }
-}
-
-TEST(SolidOutputs, The3mfPackageNamesThePartForLib3mf)
-{
-    TTempDir dir;
-    const TOutput output =
-        FindOutputFormat("3mf")->Make(MakeFastener(*FindFastener("M10B"), 35.0f), {});
-    const std::string path = dir.File("M10B.3mf");
-    WriteFileText(path, output.Files.front().Bytes);
-    const TThreeMfContents contents = ReadWithLib3mf(path);
-    EXPECT_EQ(contents.Error, "");
-    EXPECT_TRUE(contents.Millimetres);
-    EXPECT_EQ(contents.Name, "M10B");
-    EXPECT_EQ(contents.PartNumber, "M10B-35");
-    EXPECT_EQ(contents.Metadata.at("Title"), "bolt with hexagon head M10 x 35");
-    EXPECT_EQ(contents.Metadata.at("Application"), "Torvex 1.5");
-    EXPECT_EQ(contents.Mesh.Triangles.size(), output.Measures->Triangles);
 }
 
 TEST(SolidOutputs, ALengthWithoutASolidIsNeverAFile)

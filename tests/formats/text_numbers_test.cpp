@@ -1,6 +1,7 @@
 // The text formats' float digits and the XML and JSON escaping of names.
 #include "formats/float_text.h"
 #include "formats/markup_text.h"
+#include "support/require.h"
 
 #include <bit>
 #include <charconv>
@@ -75,7 +76,7 @@ TEST(FloatText, IgnoresAGermanLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        TORVEX_SKIP("de_DE.UTF-8 is not installed");
     const std::locale previousGlobal = std::locale::global(std::locale("de_DE.UTF-8"));
     const std::string text = FloatText(-1234.5f);
     std::locale::global(previousGlobal);

@@ -1,11 +1,8 @@
-// 3MF: the whole package of a small ring, the ZIP frame with its fixed dates, and lib3mf's
-// reading of a bolt-sized part with its name, part number and metadata.
+// 3MF: the whole package of a small ring, and the ZIP frame with its fixed dates.
 #include "formats/mesh_to_3mf.h"
 #include "formats/three_mf_model.h"
 #include "golden.h"
-#include "mesh_readers.h"
 #include "sample_meshes.h"
-#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -83,18 +80,16 @@ TEST(ThreeMf, MatchesTheGoldenRing)
                  "ring6.3mf");
 }
 
-TEST(ThreeMf, PackagesThreePartsTheModelDeflatedAndDatedTheSameWhateverTheTimeZone)
+TEST(ThreeMf, PackagesThreePartsStoredAndDatedTheSameWhateverTheTimeZone)
 {
     const TMesh mesh = BoltSizedSolid(60, 35.0f);
     const std::string zip = MeshTo3mf(mesh, BoltPart);
     const std::vector<TCentralEntry> entries = CentralDirectory(zip);
     ASSERT_EQ(entries.size(), 3u);
     const char* names[] = {"[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"};
-    // The two small parts are stored: a deflate stream would cost more than it saves.
-    const unsigned methods[] = {ZIP_CM_STORE, ZIP_CM_STORE, ZIP_CM_DEFLATE};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].Name, names[i]);
-        EXPECT_EQ(entries[i].Method, methods[i]);
+        EXPECT_EQ(entries[i].Method, unsigned(ZIP_CM_STORE));
         // 1980-01-01 00:00:00 in DOS fields, in the central and the local header alike.
         EXPECT_EQ(entries[i].Time, 0u);
         EXPECT_EQ(entries[i].Date, 0x21u);
@@ -112,44 +107,6 @@ TEST(ThreeMf, PackagesThreePartsTheModelDeflatedAndDatedTheSameWhateverTheTimeZo
     }
     previous ? ::setenv("TZ", saved.c_str(), 1) : ::unsetenv("TZ");
     ::tzset();
-}
-
-TEST(ThreeMf, Lib3mfFindsTheObjectItsNamesAndTheWholeMesh)
-{
-    struct TCase {
-        const char* Label;
-        TPartInfo Part;
-        // lib3mf 1.8 hands metadata text back with its entities undecoded ("&amp;"), though
-        // Python's ElementTree decodes ours as written; the escaping itself is tested apart.
-        bool CompareMetadata;
-    };
-    const TCase cases[] = {
-        {"plain", BoltPart, true},
-        {"markup in the texts", {"M10<B>", "M10&B", "\"Bolt\" & <nut>", "Torvex 'test'"}, false},
-    };
-    const TMesh mesh = BoltSizedSolid(60, 35.0f);
-    TTempDir dir;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Label);
-        const std::string path = dir.File("part.3mf");
-        WriteFileText(path, MeshTo3mf(mesh, c.Part));
-        const TThreeMfContents contents = ReadWithLib3mf(path);
-        ASSERT_EQ(contents.Error, "");
-        EXPECT_EQ(contents.WarningCount, 0u);
-        EXPECT_TRUE(contents.Millimetres);
-        EXPECT_EQ(contents.MeshObjectCount, 1u);
-        EXPECT_EQ(contents.BuildItemCount, 1u);
-        EXPECT_EQ(contents.Name, c.Part.Name);
-        EXPECT_EQ(contents.PartNumber, c.Part.PartNumber);
-        const std::map<std::string, std::string> metadata{{"Title", c.Part.Title},
-                                                          {"Application", c.Part.Application}};
-        if (c.CompareMetadata)
-            EXPECT_EQ(contents.Metadata, metadata);
-        else
-            EXPECT_EQ(contents.Metadata.size(), 2u);
-        EXPECT_EQ(contents.Mesh.Points, mesh.Points);
-        EXPECT_EQ(contents.Mesh.Triangles, mesh.Triangles);
-    }
 }
 
 } // namespace

@@ -55,21 +55,41 @@ TEST(StrToFloat, KeepsTheSignOfZero)
 struct TRejected {
     std::string Text;
     const char* Separator;
+    // The text as the message shows it, when control characters are escaped there.
+    std::string Shown = Text;
 };
 
 const TRejected kRejected[] = {
-    {"", "."},        {"   ", "."},
-    {"abc", "."},     {"12abc", "."},
-    {"1,5", "."},     {"7.5", ","},
-    {"1.2.3", "."},   {"1,000.5", "."},
-    {".", "."},       {"-", "."},
-    {"+-1", "."},     {"1 2", "."},
-    {"\t1", "."},     {"1\t", "."},
-    {"1e", "."},      {"1e+", "."},
-    {"e5", "."},      {"0x10", "."},
-    {"inf", "."},     {"nan", "."},
-    {"1e99999", "."}, {"3.5e38", "."}, // finite in double, beyond single precision
-    {"-1e39", "."},   {std::string("1\0", 2), "."},
+    {"", "."},
+    {"   ", "."},
+    {"abc", "."},
+    {"12abc", "."},
+    {"1,5", "."},
+    {"7.5", ","},
+    {"1.2.3", "."},
+    {"1,000.5", "."},
+    {".", "."},
+    {"-", "."},
+    {"+-1", "."},
+    {"1 2", "."},
+    {"\t1", ".", "\\x091"},
+    {"1\t", ".", "1\\x09"},
+    {"1e", "."},
+    {"1e+", "."},
+    {"e5", "."},
+    {"0x10", "."},
+    {"inf", "."},
+    {"nan", "."},
+    {"1e99999", "."},
+    {"3.5e38", "."}, // finite in double, beyond single precision
+    {"-1e39", "."},
+    {std::string("1\0", 2), ".", "1\\x00"},
+    {"7\x1b[2J\x07", ".", "7\\x1b[2J\\x07"},
+    {"7\xc2\x9b"
+     "5",
+     ".", "7\\xc2\\x9b5"},
+    {"7\x9b", ".", "7\\x9b"},
+    {"\xc3\xa4\x7f", ".", "\xc3\xa4\\x7f"}, // UTF-8 ä stays
 };
 
 TEST(StrToFloat, RejectsEverythingElseNamingTheText)
@@ -79,9 +99,9 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheText)
             StrToFloat(c.Text, c.Separator);
             ADD_FAILURE() << "accepted '" << c.Text << "'";
         } catch (const platform::EConvertError& error) {
-            // what() is a C string: a NUL in the text ends it there.
-            std::string expected = "'" + c.Text + "' is not a valid floating point value";
-            EXPECT_EQ(std::string(error.what()), expected.substr(0, expected.find('\0')));
+            // Control characters never reach the terminal or the message box raw.
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + c.Shown + "' is not a valid floating point value");
         }
     }
 }
@@ -105,6 +125,44 @@ TEST(StrToFloat, TakesTheSeparatorOfTheUsersLocale)
     EXPECT_THROW(StrToFloat("7.5"), platform::EConvertError);
     // The process-wide locale is not what decides, and it is left alone.
     EXPECT_STREQ(::localeconv()->decimal_point, ".");
+}
+
+TEST(StrToFloatPointOrLocale, TakesThePointAlwaysAndTheLocalesSeparatorToo)
+{
+    if (!LocaleInstalled("de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/setup.sh makes it)";
+    struct Case {
+        const char* Locale;
+        const char* Text;
+        float Expected; // 0 with Rejected
+        bool Rejected;
+    };
+    for (const Case& c : {
+             Case{"de_DE.UTF-8", "7.5", 7.5f, false},
+             Case{"de_DE.UTF-8", "7,5", 7.5f, false},
+             Case{"de_DE.UTF-8", " -35 ", -35.0f, false},
+             Case{"de_DE.UTF-8", ",5e1", 5.0f, false},
+             Case{"de_DE.UTF-8", "1.5,5", 0, true},
+             Case{"de_DE.UTF-8", "1,000.5", 0, true},
+             Case{"C", "7.5", 7.5f, false},
+             Case{"C", "12", 12.0f, false},
+             Case{"C", "7,5", 0, true},
+             Case{"C", "+-", 0, true},
+         }) {
+        TScopedEnvironment all("LC_ALL", c.Locale);
+        if (!c.Rejected) {
+            EXPECT_EQ(platform::StrToFloatPointOrLocale(c.Text), c.Expected)
+                << c.Locale << " " << c.Text;
+            continue;
+        }
+        try {
+            platform::StrToFloatPointOrLocale(c.Text);
+            ADD_FAILURE() << c.Locale << " accepted " << c.Text;
+        } catch (const platform::EConvertError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(c.Text) + "' is not a valid floating point value");
+        }
+    }
 }
 
 TEST(StrToFloat, FallsBackToAPointWithoutAUsableLocale)

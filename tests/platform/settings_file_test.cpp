@@ -1,4 +1,5 @@
-// TORVEX.INI: reading odd files, writes that keep everything else, failed writes, its place.
+// TORVEX.INI on disk: odd files, writes that change nothing, concurrent writers, failures.
+#include "child_process.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
 #include "support/file_size_limit.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,146 +21,113 @@ using platform::TIniFile;
 
 const std::string kDefault = "Not Installed";
 
-struct TReadCase {
-    const char* Name;
-    std::optional<std::string> File; // nullopt: no file at all
-    const char* Section;
-    const char* Key;
-    std::string Expected;
+using TNames = std::vector<std::string>;
+
+struct TFileId {
+    ino_t Inode;
+    timespec Modified;
 };
 
-// A text with NULs in it, whole.
-template <std::size_t N> std::string Bytes(const char (&text)[N])
+TFileId IdOf(const std::string& path)
 {
-    return std::string(text, N - 1);
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_ino, info.st_mtim};
 }
 
-std::string Repeat(char c, std::size_t count)
+void ExpectSameFile(const TFileId& a, const TFileId& b)
 {
-    return std::string(count, c);
+    EXPECT_EQ(a.Inode, b.Inode);
+    EXPECT_EQ(a.Modified.tv_sec, b.Modified.tv_sec);
+    EXPECT_EQ(a.Modified.tv_nsec, b.Modified.tv_nsec);
 }
 
-std::string Garbage(std::size_t size)
+TEST(SettingsFile, AMissingFileReadsAsTheDefaults)
 {
-    std::string bytes(size, '\0');
-    unsigned state = 12345;
-    for (char& c : bytes) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
-
-const TReadCase kReadCases[] = {
-    {"NoFile", std::nullopt, "Path", "POV2MDLPath", kDefault},
-    {"EmptyFile", "", "Path", "POV2MDLPath", kDefault},
-    {"BinaryGarbage", Bytes("\0\xff[\x01=\n==\r\r\n]]=]\n[\n=\x1a"), "Path", "POV2MDLPath",
-     kDefault},
-    {"LineFeeds", "[Path]\nPOV2MDLPath=/opt/pov/\n", "Path", "POV2MDLPath", "/opt/pov/"},
-    {"CrLf", "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n", "Path", "POV2MDLPath", "/opt/pov/"},
-    {"NoFinalLineEnd", "[Path]\r\nPOV2MDLPath=/opt/pov/", "Path", "POV2MDLPath", "/opt/pov/"},
-    {"SectionCaseIgnored", "[pAtH]\nPOV2MDLPath=/a/\n", "PATH", "POV2MDLPath", "/a/"},
-    {"KeyCaseIgnored", "[Path]\npov2mdlpath=/a/\n", "Path", "POV2MDLPATH", "/a/"},
-    {"BlanksAroundNamesAndValue", "  [ Path ]  \r\n\t POV2MDLPath =  /opt/x/ \t\r\n", "Path",
-     "POV2MDLPath", "/opt/x/"},
-    {"ValueCaseKept", "[Translate]\nRAWto=lwo\n", "Translate", "RAWto", "lwo"},
-    {"EmptyValueIsNoDefault", "[Path]\nPOV2MDLPath=\n", "Path", "POV2MDLPath", ""},
-    {"FirstOfDuplicateKeys", "[Path]\nPOV2MDLPath=/first/\nPOV2MDLPath=/second/\n", "Path",
-     "POV2MDLPath", "/first/"},
-    {"OnlyTheFirstOfDuplicateSections", "[Path]\nOther=1\n[Path]\nPOV2MDLPath=/second/\n", "Path",
-     "POV2MDLPath", kDefault},
-    {"KeyOfAnotherSection", "[Type]\nPOV2MDLPath=/a/\n", "Path", "POV2MDLPath", kDefault},
-    {"KeyBeforeAnySection", "POV2MDLPath=/a/\n[Path]\n", "Path", "POV2MDLPath", kDefault},
-    {"LinesWithoutEquals", "[Path]\nPOV2MDLPath\nPOV2MDLPath /b/\nPOV2MDLPath=/a/\n", "Path",
-     "POV2MDLPath", "/a/"},
-    {"CommentLine", "[Path]\n; POV2MDLPath=/old/\nPOV2MDLPath=/a/\n", "Path", "POV2MDLPath", "/a/"},
-    {"UnclosedSectionLine", "[Path\nPOV2MDLPath=/a/\n", "Path", "POV2MDLPath", kDefault},
-    {"EqualsInValue", "[Path]\nPOV2MDLPath=/a=b/\n", "Path", "POV2MDLPath", "/a=b/"},
-    {"ValueCutAt255", "[Path]\nPOV2MDLPath=" + Repeat('x', 300) + "\n", "Path", "POV2MDLPath",
-     Repeat('x', 255)},
-    {"HugeFile", Garbage(3 << 20) + "\n[Path]\n" + Repeat('k', 1 << 20) + "=v\nPOV2MDLPath=/end/\n",
-     "Path", "POV2MDLPath", "/end/"},
-};
-
-class SettingsRead : public testing::TestWithParam<TReadCase> {};
-
-TEST_P(SettingsRead, GivesTheValueOrTheDefault)
-{
-    const TReadCase& c = GetParam();
     TTempDir dir;
-    if (c.File)
-        WriteFileText(dir.File("TORVEX.INI"), *c.File);
-    TIniFile ini(dir.File("TORVEX.INI"));
-    EXPECT_EQ(ini.ReadString(c.Section, c.Key, kDefault), c.Expected);
+    EXPECT_EQ(TIniFile(dir.File("TORVEX.INI")).ReadString("Path", "POV2MDLPath", kDefault),
+              kDefault);
+    WriteFileText(dir.File("TORVEX.INI"), "[Path]\nPOV2MDLPath=/opt/pov/\n");
+    EXPECT_EQ(TIniFile(dir.File("TORVEX.INI")).ReadString("path", "pov2mdlpath", kDefault),
+              "/opt/pov/");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+TEST(SettingsFile, AValueItHoldsAlreadyIsNotWrittenAgain)
+{
+    TTempDir dir;
+    std::string folder = MadeDirectory(dir.File("torvex/"));
+    TIniFile ini(folder + "TORVEX.INI");
+    ini.WriteString("PATH", "POV2MDLPath", "Not Installed");
+    ini.WriteString("PATH", "3DTO3DPath", "/opt/3d/");
+    const std::string before = ReadFileBytes(ini.FileName());
+    const TFileId id = IdOf(ini.FileName());
+    const TNames names = FileNames(folder);
 
-TEST(SettingsReadFailure, ADirectoryOrAPipeInPlaceOfTheFileGivesTheDefault)
+    // In a read-only folder too: a write that changes nothing needs no permission (as root the
+    // folder's mode stops nothing, and the check above is what counts).
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ini.WriteString("Path", "pov2mdlpath", "Not Installed");
+    ini.WriteString("path", "3DTO3DPath", "/opt/3d/");
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+
+    EXPECT_EQ(ReadFileBytes(ini.FileName()), before);
+    ExpectSameFile(IdOf(ini.FileName()), id);
+    EXPECT_EQ(FileNames(folder), names);
+}
+
+TEST(SettingsFile, ADirectoryOrAPipeInPlaceOfTheFileReadsAsDefaultsAndIsNeverReplaced)
 {
     TTempDir dir;
     std::filesystem::create_directory(dir.File("TORVEX.INI"));
-    EXPECT_EQ(TIniFile(dir.File("TORVEX.INI")).ReadString("Path", "POV2MDLPath", kDefault),
-              kDefault);
     // A pipe nobody writes to must not hang the program.
     ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
-    EXPECT_EQ(TIniFile(dir.File("fifo.ini")).ReadString("Path", "POV2MDLPath", kDefault), kDefault);
+    struct Case {
+        std::string Path;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{dir.File("TORVEX.INI"), "Is a directory"},
+                          Case{dir.File("fifo.ini"), "Not a regular file"}}) {
+        TIniFile ini(c.Path);
+        EXPECT_EQ(ini.ReadString("Path", "POV2MDLPath", kDefault), kDefault);
+        try {
+            ini.WriteString("PATH", "POV2MDLPath", "Not Installed");
+            ADD_FAILURE() << c.Path << ": no error";
+        } catch (const platform::EInOutError& error) {
+            EXPECT_EQ(error.Message(), "Unable to write to " + c.Path);
+            EXPECT_EQ(error.Reason(), c.Reason);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("TORVEX.INI")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo.ini")));
+    EXPECT_EQ(FileNames(dir.Path()), (TNames{"TORVEX.INI", "fifo.ini"}));
 }
 
-struct TWriteCase {
-    const char* Name;
-    std::optional<std::string> Before;
-    const char* Section;
-    const char* Key;
-    const char* Value;
-    std::string After;
-};
-
-const TWriteCase kWriteCases[] = {
-    {"NewFileWithCrLf", std::nullopt, "PATH", "POV2MDLPath", "Not Installed",
-     "[PATH]\r\nPOV2MDLPath=Not Installed\r\n"},
-    {"EmptyFile", "", "Type", "POV", "1", "[Type]\r\nPOV=1\r\n"},
-    {"ReplacesAndKeepsEverythingElse",
-     "; my converters\n\n[Path]\nPOV2MDLPath=/old/\n3DTO3DPath=/d/\n\n[Type]\nPOV=1\n", "PATH",
-     "POV2MDLPath", "Not Installed",
-     "; my converters\n\n[Path]\nPOV2MDLPath=Not Installed\n3DTO3DPath=/d/\n\n[Type]\nPOV=1\n"},
-    {"KeepsTheSpellingAroundTheValue", "[path]\r\n  pov2mdlpath = /old/  \r\n", "PATH",
-     "POV2MDLPath", "/new/", "[path]\r\n  pov2mdlpath = /new/\r\n"},
-    {"NewKeyAfterTheSectionsLastLine", "[Path]\r\nA=1\r\n; note\r\n\r\n[Type]\r\nPOV=1\r\n", "Path",
-     "3DTO3DPath", "/c/", "[Path]\r\nA=1\r\n; note\r\n3DTO3DPath=/c/\r\n\r\n[Type]\r\nPOV=1\r\n"},
-    {"NewKeyInAnEmptySection", "[Path]\n[Type]\nPOV=1\n", "Path", "A", "1",
-     "[Path]\nA=1\n[Type]\nPOV=1\n"},
-    {"NewSectionAfterABlankLine", "[Path]\nA=1\n", "Type", "POV", "0",
-     "[Path]\nA=1\n\n[Type]\nPOV=0\n"},
-    {"NewSectionAfterAnExistingBlankLine", "[Path]\nA=1\n\n", "Type", "POV", "0",
-     "[Path]\nA=1\n\n[Type]\nPOV=0\n"},
-    {"NoFinalLineEndNewKey", "[Path]\nA=1", "Path", "B", "2", "[Path]\nA=1\nB=2\n"},
-    {"NoFinalLineEndNewSection", "[Path]\nA=1", "Type", "POV", "0",
-     "[Path]\nA=1\n\n[Type]\nPOV=0\n"},
-    {"NoFinalLineEndReplaced", "[Path]\nA=1", "Path", "A", "2", "[Path]\nA=2"},
-    {"OnlyTheFirstDuplicateKey", "[Path]\nK=1\nK=2\n", "Path", "K", "new", "[Path]\nK=new\nK=2\n"},
-    {"SectionKeepsItsFirstCase", "[Path]\r\nA=1\r\n", "PATH", "B", "2", "[Path]\r\nA=1\r\nB=2\r\n"},
-    {"GarbageKeptByteForByte", Bytes("\0\xff junk\r\n=\n[Path]\n"), "Path", "K", "v",
-     Bytes("\0\xff junk\r\n=\n[Path]\nK=v\r\n")},
-    {"LineBreakInAValue", "", "Path", "K", "a\r\nb", "[Path]\r\nK=a  b\r\n"},
-};
-
-class SettingsWrite : public testing::TestWithParam<TWriteCase> {};
-
-TEST_P(SettingsWrite, ChangesOnlyTheOneValue)
+TEST(SettingsFile, TwoWritersOfDifferentKeysAtOnceLoseNoChange)
 {
-    const TWriteCase& c = GetParam();
+    constexpr int kRounds = 150;
     TTempDir dir;
-    if (c.Before)
-        WriteFileText(dir.File("TORVEX.INI"), *c.Before);
-    TIniFile ini(dir.File("TORVEX.INI"));
-    ini.WriteString(c.Section, c.Key, c.Value);
-    EXPECT_EQ(ReadFileBytes(dir.File("TORVEX.INI")), c.After);
+    const std::string path = dir.File("torvex/TORVEX.INI");
+    TIniFile(path).WriteString("Path", "Writer0", "0");
+    TIniFile(path).WriteString("Path", "Writer1", "0");
+    // Only writer i writes its key: whenever it finds another value there than its last one,
+    // the other writer has put back an old file.
+    std::vector<TChildEnd> ends = RunChildren(2, [&](int writer) {
+        TIniFile ini(path);
+        const std::string key = "Writer" + std::to_string(writer);
+        int lost = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            if (ini.ReadString("Path", key, "") != std::to_string(round - 1))
+                ++lost;
+            ini.WriteString("Path", key, std::to_string(round));
+        }
+        return lost == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(ends, std::vector<TChildEnd>(2, TChildEnd{0}));
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Path", "Writer0", ""), std::to_string(kRounds));
+    EXPECT_EQ(ini.ReadString("Path", "Writer1", ""), std::to_string(kRounds));
+    EXPECT_EQ(FileNames(dir.File("torvex")), (TNames{".TORVEX.INI.lock", "TORVEX.INI"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Files, SettingsWrite, testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SettingsFile, WhatTheRunWritesTheDialogReadsAndTheOtherWayRound)
 {
@@ -180,10 +149,8 @@ TEST(SettingsFile, MakesItsFolderAndLeavesNoTemporaryFile)
     std::string path = dir.File("config/torvex/TORVEX.INI");
     TIniFile(path).WriteString("Type", "POV", "1");
     EXPECT_EQ(ReadFileBytes(path), "[Type]\r\nPOV=1\r\n");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.File("config/torvex")))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"TORVEX.INI"});
+    // Beside it only the lock file, which stays for the next writer.
+    EXPECT_EQ(FileNames(dir.File("config/torvex")), (TNames{".TORVEX.INI.lock", "TORVEX.INI"}));
 }
 
 TEST(SettingsFile, KeepsTheFilesPermissions)
@@ -212,47 +179,50 @@ TEST(SettingsFile, ALinkedFileStaysALink)
     EXPECT_EQ(FileNames(dir.File("dotfiles")), std::vector<std::string>{"TORVEX.INI"});
 }
 
-void ExpectUnableToWrite(const std::string& path)
+void ExpectUnableToWrite(const std::string& path, const std::string& reason)
 {
     try {
         TIniFile(path).WriteString("PATH", "POV2MDLPath", "Not Installed");
         FAIL() << "no error";
     } catch (const platform::EInOutError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+        EXPECT_EQ(error.Reason(), reason);
     }
-}
-
-TEST(SettingsWriteFailure, ADirectoryInPlaceOfTheFile)
-{
-    TTempDir dir;
-    std::filesystem::create_directory(dir.File("TORVEX.INI"));
-    ExpectUnableToWrite(dir.File("TORVEX.INI"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("TORVEX.INI")));
 }
 
 TEST(SettingsWriteFailure, AFileInPlaceOfTheFolder)
 {
     TTempDir dir;
     WriteFileText(dir.File("torvex"), "not a folder");
-    ExpectUnableToWrite(dir.File("torvex/TORVEX.INI"));
+    ExpectUnableToWrite(dir.File("torvex/TORVEX.INI"), "Not a directory");
     EXPECT_EQ(ReadFileBytes(dir.File("torvex")), "not a folder");
+}
+
+TEST(SettingsWriteFailure, AReadOnlyFolderSaysSo)
+{
+    if (PermissionsAreIgnored())
+        GTEST_SKIP() << "running as root: permissions stop nothing";
+    TTempDir dir;
+    std::string folder = MadeDirectory(dir.File("torvex/"));
+    WriteFileText(folder + "TORVEX.INI", "[Path]\r\nPOV2MDLPath=/old/\r\n");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ExpectUnableToWrite(folder + "TORVEX.INI", "Permission denied");
+    EXPECT_EQ(ReadFileBytes(folder + "TORVEX.INI"), "[Path]\r\nPOV2MDLPath=/old/\r\n");
 }
 
 TEST(SettingsWriteFailure, AFailedWriteLeavesTheFileAsItWas)
 {
     TTempDir dir;
-    std::string before = "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n; " + Repeat('c', 3000) + "\r\n";
+    std::string before = "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n; " + std::string(3000, 'c') + "\r\n";
     WriteFileText(dir.File("TORVEX.INI"), before);
 
     {
         TFileSizeLimit diskFull(1000);
-        ExpectUnableToWrite(dir.File("TORVEX.INI"));
+        ExpectUnableToWrite(dir.File("TORVEX.INI"), "File too large");
     }
 
     EXPECT_EQ(ReadFileBytes(dir.File("TORVEX.INI")), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(FileNames(dir.Path()), (TNames{".TORVEX.INI.lock", "TORVEX.INI"}));
 }
 
 TEST(SettingsPath, FollowsTheConfigurationHome)
@@ -271,6 +241,30 @@ TEST(SettingsPath, FollowsTheConfigurationHome)
         EXPECT_EQ(platform::DefaultSettingsPath(), c.Expected)
             << (c.ConfigHome ? c.ConfigHome : "(unset)");
     }
+}
+
+TEST(SettingsPath, WithoutHomeTheUsersLineInThePasswordFile)
+{
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\n"
+                               "# a comment\n"
+                               "broken line\n"
+                               "nohome:x:7:7:::/bin/sh\n"
+                               "ann:x:1000:1000:Ann,,,:/home/ann:/bin/bash\n"
+                               "bob:x:10001:100::/home/bob:";
+    EXPECT_EQ(platform::HomeInPasswd(passwd, 0), "/root");
+    EXPECT_EQ(platform::HomeInPasswd(passwd, 1000), "/home/ann");
+    EXPECT_EQ(platform::HomeInPasswd(passwd, 10001), "/home/bob");
+    EXPECT_EQ(platform::HomeInPasswd(passwd, 100), std::nullopt);
+    EXPECT_EQ(platform::HomeInPasswd(passwd, 7), std::nullopt);
+    EXPECT_EQ(platform::HomeInPasswd("", 0), std::nullopt);
+
+    TScopedEnvironment home("HOME", nullptr);
+    TScopedEnvironment configHome("XDG_CONFIG_HOME", nullptr);
+    std::string expected = ::geteuid() == 0 ? "/root/.config/torvex/TORVEX.INI" : "";
+    if (!expected.empty())
+        EXPECT_EQ(platform::DefaultSettingsPath(), expected);
+    else
+        EXPECT_TRUE(platform::DefaultSettingsPath().ends_with("/.config/torvex/TORVEX.INI"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Real POV-Ray renders every fastener's scene file with its include file, with and without
 // "#version 3.0;", and must neither fail nor lose the fastener from the picture.
 #include "../scene/generate_scene.h"
+#include "support/povray_run.h"
 #include "support/require.h"
 #include "support/temp_dir.h"
 
@@ -16,37 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool PovrayOnPath()
-{
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((dir + "/povray").c_str(), X_OK) == 0)
-            return true;
-    return false;
-}
-
-struct TCommandResult {
-    int Status = -1;
-    std::string Output;
-};
-
-TCommandResult RunCommand(const std::string& command)
-{
-    TCommandResult result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.Output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 // A camera that frames the fastener from the side and a little above, and two lights. The
 // scene's millimetres are right-handed with z up, hence the mirrored right vector.
@@ -73,43 +43,6 @@ std::string WrapperScene(const TFastener& fastener, bool version30)
                   middle + lift * size, middle, 3.0 * size, -2.0 * size, middle + 3.0 * size,
                   -2.0 * size, -3.0 * size, middle + size);
     return text;
-}
-
-struct TImage {
-    int Width = 0;
-    int Height = 0;
-    std::string Pixels; // RGB, 8 bits each, row by row
-};
-
-// Reads a binary PPM as POV-Ray writes it (P6, comment lines, maximum 255).
-TImage ReadPpm(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    in >> magic;
-    auto next = [&in] {
-        in >> std::ws;
-        while (in.peek() == '#') {
-            std::string comment;
-            std::getline(in, comment);
-            in >> std::ws;
-        }
-        int value = 0;
-        in >> value;
-        return value;
-    };
-    TImage image;
-    image.Width = next();
-    image.Height = next();
-    const int maximum = next();
-    in.get();
-    if (magic != "P6" || maximum != 255 || image.Width <= 0 || image.Height <= 0)
-        return {};
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height * 3);
-    in.read(image.Pixels.data(), static_cast<std::streamsize>(image.Pixels.size()));
-    if (!in)
-        return {};
-    return image;
 }
 
 struct TCoverage {
@@ -147,15 +80,8 @@ void RenderBothVersions(const std::string& dir, const TFastener& fastener)
         const std::string stem = fastener.Name + (version30 ? "_v30" : "_plain");
         SCOPED_TRACE(stem);
         WriteFileText(dir + stem + ".pov", WrapperScene(fastener, version30));
-        // A clean HOME keeps the user's own POV-Ray settings out of the run.
-        const TCommandResult run =
-            RunCommand("cd '" + dir + "' && HOME='" + dir + "' povray +I" + stem +
-                       ".pov +W160 +H120 -D -V +FP +O" + stem + ".ppm");
-        EXPECT_EQ(run.Status, 0) << run.Output;
-        std::string lower = run.Output;
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(lower.find("error"), std::string::npos) << run.Output;
+        const TPovrayRun run = RenderPov(dir, stem, 160, 120);
+        EXPECT_FALSE(run.Failed()) << run.Output;
 
         const TImage image = ReadPpm(dir + stem + ".ppm");
         ASSERT_EQ(image.Width, 160);

@@ -311,8 +311,6 @@ TEST_F(GenerationRun, EveryFailureClearsTheBusyState)
         std::string Message; // "" when another part's message is not checked here
     };
     const Case cases[] = {
-        {"SettingsNotWritable", 0, [&] { fs::create_directories(Settings); },
-         "Unable to write to " + Settings},
         {"SceneFileNotCreatable", 0, [&] { fs::create_directory(Work + "M10B.POV"); },
          "Cannot create file M10B.POV"},
         {"RawFileNotCreatable", 1, [&] { fs::create_directory(Work + "M10B.RAW"); },
@@ -367,5 +365,15 @@ TEST_F(GenerationRun, AMissingOutputDirectoryIsAnErrorNamingIt)
     EXPECT_THROW_MSG(RunGeneration(Bolt, request, View), ERunError,
                      "Output directory " + Root.File("nowhere") + " does not exist");
     EXPECT_EQ(FileNames(Work), TLines{});
+    EXPECT_EQ(View.Calls.back(), "idle");
+}
+
+TEST_F(GenerationRun, ASettingsFileThatCannotBeReadDoesNotStopTheRun)
+{
+    // It reads as "Not Installed" throughout, so nothing needs writing back.
+    fs::create_directories(Settings);
+    RunGeneration(Bolt, Request("M10", 0, "35", 1), View);
+    EXPECT_EQ(FileNames(Work), (TLines{"M10B.RAW"}));
+    EXPECT_TRUE(fs::is_directory(Settings));
     EXPECT_EQ(View.Calls.back(), "idle");
 }

@@ -3,33 +3,17 @@
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
 #include "solid_cases.h"
+#include "support/cgal_surface.h"
 
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
-#include <CGAL/Surface_mesh.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using TSurface = CGAL::Surface_mesh<TKernel::Point_3>;
 namespace PMP = CGAL::Polygon_mesh_processing;
-
-TSurface ToSurface(const TMesh& mesh)
-{
-    TSurface surface;
-    std::vector<TSurface::Vertex_index> vertices;
-    for (const TPoint3& p : mesh.Points)
-        vertices.push_back(surface.add_vertex(TKernel::Point_3(p.X, p.Y, p.Z)));
-    for (const TTriangle& t : mesh.Triangles) {
-        // add_face refuses a face that would make the surface non-manifold.
-        const auto face = surface.add_face(vertices[t.A], vertices[t.B], vertices[t.C]);
-        EXPECT_NE(face, TSurface::null_face());
-    }
-    return surface;
-}
+using TSurface = TCgalSurface;
 
 class CgalSolid : public testing::TestWithParam<TSolidCase> {};
 
@@ -41,7 +25,7 @@ TEST_P(CgalSolid, IsClosedOutwardAndDoesNotCrossItself)
         TSolidOptions options;
         options.Segments = segments;
         const TMesh mesh = BuildSolid(fastener, options);
-        const TSurface surface = ToSurface(mesh);
+        const TSurface surface = ToCgalSurface(mesh);
         EXPECT_TRUE(CGAL::is_valid_polygon_mesh(surface));
         ASSERT_TRUE(CGAL::is_closed(surface));
         EXPECT_TRUE(PMP::is_outward_oriented(surface));

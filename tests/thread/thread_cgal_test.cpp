@@ -1,65 +1,94 @@
-// Every threaded bolt and nut, short and long, checked by CGAL: closed, facing out, free of
-// self-intersections, of the genus of its type.
+// CGAL, an independent judge: every threaded bolt and nut, short and long, is a closed,
+// outward-facing surface that does not cross itself, of the genus of its type, and a bolt
+// screwed into its nut touches it nowhere.
+#include "../solid/solid_cases.h"
+#include "solid/mesh_measures.h"
+#include "support/cgal_surface.h"
 #include "thread/threaded_solid.h"
 #include "thread_fixtures.h"
 
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/intersection.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
-#include <CGAL/Surface_mesh.h>
+#include <CGAL/Side_of_triangle_mesh.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using TSurface = CGAL::Surface_mesh<TKernel::Point_3>;
+using TKernel = TCgalKernel;
+using TSurface = TCgalSurface;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
-TSurface ToSurface(const TMesh& mesh)
+class CgalThreaded : public testing::TestWithParam<TSolidCase> {};
+
+TEST_P(CgalThreaded, IsClosedOutwardAndDoesNotCrossItself)
 {
-    TSurface surface;
-    std::vector<TSurface::Vertex_index> vertices;
-    vertices.reserve(mesh.Points.size());
-    for (const TPoint3& p : mesh.Points)
-        vertices.push_back(surface.add_vertex({p.X, p.Y, p.Z}));
-    for (const TTriangle& t : mesh.Triangles) {
-        // add_face refuses a face that would make the surface non-manifold.
-        const auto face = surface.add_face(vertices[t.A], vertices[t.B], vertices[t.C]);
-        EXPECT_NE(face, TSurface::null_face()) << t.A << " " << t.B << " " << t.C;
+    const TFastener& fastener = GetParam().Fastener;
+    const bool bolt = HasShaft(fastener.Type);
+    struct TDetail {
+        int Segments;
+        int PerTurn;
+        const char* Class;
+        double Clearance;
+    };
+    for (const TDetail& detail :
+         {TDetail{60, 60, "", 0.0}, TDetail{24, 60, "basic", 0.0},
+          TDetail{12, 12, bolt ? "8g" : "7H", 0.25}, TDetail{6, 6, "", 0.0}}) {
+        SCOPED_TRACE(std::to_string(detail.Segments) + " round, " + std::to_string(detail.PerTurn) +
+                     " a turn, class " + detail.Class);
+        const TResolvedThread thread =
+            ThreadOf(fastener, IsoOptions(detail.Class, detail.Clearance, detail.PerTurn));
+        const TMesh mesh = BuildThreadedSolid(fastener, thread, detail.Segments);
+        const TSurface surface = ToCgalSurface(mesh);
+        EXPECT_TRUE(CGAL::is_valid_polygon_mesh(surface));
+        ASSERT_TRUE(CGAL::is_closed(surface));
+        EXPECT_TRUE(PMP::is_outward_oriented(surface));
+        EXPECT_FALSE(PMP::does_self_intersect(surface));
+        EXPECT_NEAR(PMP::volume(surface), SignedVolume(mesh), 1e-9 * SignedVolume(mesh));
+        const long euler = static_cast<long>(surface.number_of_vertices()) -
+                           static_cast<long>(surface.number_of_edges()) +
+                           static_cast<long>(surface.number_of_faces());
+        EXPECT_EQ(euler, 2 - 2 * TypeInfo(fastener.Type).Genus);
     }
-    return surface;
 }
 
-void ExpectSolid(const TMesh& mesh, int genus)
+std::vector<TSolidCase> ThreadedCases()
 {
-    const TSurface surface = ToSurface(mesh);
-    ASSERT_TRUE(CGAL::is_closed(surface));
-    EXPECT_TRUE(PMP::is_outward_oriented(surface));
-    EXPECT_FALSE(PMP::does_self_intersect(surface));
-    EXPECT_GT(PMP::volume(surface), 0.0);
-    const long euler = static_cast<long>(surface.number_of_vertices()) -
-                       static_cast<long>(surface.number_of_edges()) +
-                       static_cast<long>(surface.number_of_faces());
-    EXPECT_EQ(euler, 2 - 2 * genus);
+    std::vector<TSolidCase> cases;
+    for (const TSolidCase& c : AllSolidCases())
+        if (c.Fastener.Type != TFastenerType::Washer)
+            cases.push_back(c);
+    return cases;
 }
 
-TEST(ThreadCgal, SolidsTmp)
+INSTANTIATE_TEST_SUITE_P(Every, CgalThreaded, testing::ValuesIn(ThreadedCases()),
+                         [](const auto& info) { return info.param.Label; });
+
+TEST(CgalThreadFit, ABoltScrewedIntoItsNutTouchesItNowhere)
 {
-    for (const char* name : {"M6B", "M10I", "M16B", "M8S"})
-        for (float length : {6.0f, 40.0f})
-            for (int segments : {60, 24}) {
-                SCOPED_TRACE(std::string(name) + " " + std::to_string(length) + " " +
-                             std::to_string(segments));
-                const TFastener bolt = Threaded(name, length);
-                ExpectSolid(BuildThreadedSolid(bolt, ThreadOf(bolt, IsoOptions()), segments), 0);
+    for (const char* size : {"M6", "M8", "M10", "M12", "M16"}) {
+        for (const double clearance : {0.0, 0.1}) {
+            SCOPED_TRACE(std::string(size) + " clearance " + std::to_string(clearance));
+            const TFastener bolt = Threaded(std::string(size) + "B", 30.0f);
+            const TFastener nut = Threaded(std::string(size) + "M");
+            const TResolvedThread boltThread = ThreadOf(bolt, IsoOptions("", clearance));
+            const TResolvedThread nutThread = ThreadOf(nut, IsoOptions("", clearance));
+            const double screwed = -std::ceil(15.0 / boltThread.Pitch) * boltThread.Pitch;
+            const TSurface boltSurface = ToCgalSurface(BuildThreadedSolid(bolt, boltThread, 60));
+            const TMesh nutMesh = BuildThreadedSolid(nut, nutThread, 60);
+            const TSurface nutSurface = ToCgalSurface(nutMesh, screwed);
+            EXPECT_FALSE(PMP::do_intersect(boltSurface, nutSurface));
+            // Not crossing, the nut's bore could still lie inside the bolt: it does not.
+            const CGAL::Side_of_triangle_mesh<TSurface, TKernel> insideBolt(boltSurface);
+            for (const TPoint3& p : nutMesh.Points) {
+                if (std::hypot(p.X, p.Y) < CountersinkRadius(nutThread) + 1e-4) {
+                    ASSERT_EQ(insideBolt({p.X, p.Y, p.Z + screwed}), CGAL::ON_UNBOUNDED_SIDE);
+                }
             }
-    for (const char* name : {"M6M", "M10M", "M16M"})
-        for (int segments : {60, 24}) {
-            SCOPED_TRACE(std::string(name) + " " + std::to_string(segments));
-            const TFastener nut = Threaded(name);
-            ExpectSolid(BuildThreadedSolid(nut, ThreadOf(nut, IsoOptions()), segments), 1);
         }
+    }
 }
 
 } // namespace

@@ -145,10 +145,14 @@ TEST(ResolveThread, RefusesWhatTheFastenerDoesNotTake)
         options.Clearance = c.clearance;
         EXPECT_THROW_MESSAGE(ResolveThread(Fastener(c.name), options), c.message);
     }
-    TThreadOptions coarse = Iso();
-    coarse.SegmentsPerTurn = 11;
-    EXPECT_THROW_MESSAGE(ResolveThread(Fastener("M8S"), coarse),
-                         "segments per turn 11 out of range; a thread takes 12 to 360");
+    for (const int segments : {5, 721}) {
+        TThreadOptions detail = Iso();
+        detail.SegmentsPerTurn = segments;
+        EXPECT_THROW_MESSAGE(ResolveThread(Fastener("M8S"), detail),
+                             ("segments per turn " + std::to_string(segments) +
+                              " out of range; a thread takes 6 to 720")
+                                 .c_str());
+    }
 }
 
 TEST(ResolveThread, ClearanceMovesTheSurfaceRadially)

@@ -63,8 +63,8 @@ TEST_P(MeasuredThread, LiesWithinItsClass)
     // Away from the ends: past the bolt's tip chamfer, clear of the nut's countersinks.
     const bool bolt = thread.Kind == TThreadKind::External;
     const double countersink = CountersinkRadius(thread) - 0.5 * thread.Modelled.Minor;
-    const double z0 = bolt ? -fastener.Dims.Length + 4.0 : countersink + 0.1;
-    const double z1 = bolt ? -2.0 : fastener.Dims.HeadHeight - countersink - 0.1;
+    const double z0 = bolt ? -fastener.Dims.Length + 4.0 : countersink + 0.25 * thread.Pitch;
+    const double z1 = bolt ? -2.0 : fastener.Dims.HeadHeight - countersink - 0.25 * thread.Pitch;
     // A plane between columns, where the chords sag most below the true surface.
     const double step = 2.0 * std::numbers::pi / c.SegmentsPerTurn;
     for (const double angle : {0.5 * step, 17.3 * step, 2.0}) {
@@ -94,5 +94,80 @@ TEST_P(MeasuredThread, LiesWithinItsClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, MeasuredThread, testing::ValuesIn(ProfileCases()), CaseName);
+
+} // namespace
+
+namespace {
+
+// The outline near an end at z0 against the 45° cone r = radius + slope·|z - z0|, which
+// widens away from a bolt's tip (slope +1) and narrows away from a nut's face (slope -1): on
+// it within `depth` (less the sag of the chords between 60 columns), never through it beyond.
+void ExpectCone(const std::vector<TCutSegment>& cut, double z0, double depth, double radius,
+                double slope)
+{
+    int onCone = 0;
+    for (const TCutSegment& s : cut) {
+        if (s.Z1 - s.Z0 < 1e-9)
+            continue; // the end face
+        for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const double z = s.Z0 + f * (s.Z1 - s.Z0);
+            const double r = s.R0 + f * (s.R1 - s.R0);
+            const double cone = radius + slope * std::fabs(z - z0);
+            const double sag = cone * (1.0 - std::cos(std::numbers::pi / 60));
+            if (std::fabs(z - z0) <= depth) {
+                EXPECT_NEAR(r, cone - 0.5 * sag, 0.5 * sag + 1e-5) << z;
+                ++onCone;
+            }
+            if (slope > 0.0)
+                EXPECT_LE(r, cone + 1e-5) << z;
+            else
+                EXPECT_GE(r, cone - sag - 1e-5) << z;
+        }
+    }
+    EXPECT_GT(onCone, 1);
+}
+
+// Where the cone meets the thread, the columns turn from one to the other a column step apart
+// in height; the cut between them rounds the corner over that much.
+double ConeDepth(const TResolvedThread& thread, double untilRadius, double fromRadius)
+{
+    return std::fabs(untilRadius - fromRadius) - 2.0 * thread.Pitch / 60;
+}
+
+TEST(ThreadEnds, TheTipChamferStartsUnderTheMinorDiameterAt45Degrees)
+{
+    for (const char* name : {"M6B", "M8I", "M10S", "M12B", "M16I"}) {
+        SCOPED_TRACE(name);
+        const TFastener bolt = Threaded(name, 30.0f);
+        const TResolvedThread thread = ThreadOf(bolt, IsoOptions("6g", 0.2));
+        const double tip = TipRadius(thread);
+        EXPECT_LT(tip, 0.5 * thread.Modelled.Minor - 0.1 * thread.Pitch);
+        const TMesh mesh = BuildThreadedSolid(bolt, thread, 60);
+        const double tipZ = -bolt.Dims.Length;
+        const double crest = 0.5 * thread.Modelled.Major;
+        ExpectCone(AxialCut(mesh, 1.0, tipZ, tipZ + (crest - tip), bolt.Dims.Diameter), tipZ,
+                   ConeDepth(thread, 0.5 * thread.Modelled.Minor, tip), tip, 1.0);
+    }
+}
+
+TEST(ThreadEnds, EachNutFaceHasA90DegreeCountersinkBeyondTheRoot)
+{
+    for (const char* name : {"M6M", "M8M", "M10M", "M12M", "M16M"}) {
+        SCOPED_TRACE(name);
+        const TFastener nut = Threaded(name);
+        const TResolvedThread thread = ThreadOf(nut, IsoOptions("6H", 0.2));
+        const double face = CountersinkRadius(thread);
+        EXPECT_GT(face, 0.5 * thread.Modelled.Major + 0.1 * thread.Pitch);
+        const TMesh mesh = BuildThreadedSolid(nut, thread, 60);
+        const double top = nut.Dims.HeadHeight;
+        const double crest = 0.5 * thread.Modelled.Minor;
+        const double depth = ConeDepth(thread, 0.5 * thread.Modelled.Major, face);
+        const auto cut = [&](double from, double to) {
+            return AxialCut(mesh, 2.5, from, to, 0.6 * nut.Dims.Diameter);
+        };
+        ExpectCone(cut(0.0, face - crest), 0.0, depth, face, -1.0);
+        ExpectCone(cut(top - (face - crest), top), top, depth, face, -1.0);
+    }
+}
 
 } // namespace

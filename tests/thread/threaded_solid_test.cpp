@@ -26,7 +26,7 @@ std::vector<TSolidCase> ThreadedCases()
 class ThreadedSolid : public testing::TestWithParam<TSolidCase> {};
 
 // Ring segments against segments per turn: equal, unequal both ways, the fewest of each.
-constexpr std::pair<int, int> kDetails[] = {{60, 60}, {24, 60}, {97, 40}, {12, 12}, {6, 12}};
+constexpr std::pair<int, int> kDetails[] = {{60, 60}, {24, 60}, {97, 40}, {12, 12}, {6, 6}, {6, 7}};
 
 TEST_P(ThreadedSolid, PassesTheSelfCheckAtEveryLevelOfDetail)
 {
@@ -120,6 +120,20 @@ TEST_P(ThreadedSolid, IsTheSameEveryTime)
 INSTANTIATE_TEST_SUITE_P(Every, ThreadedSolid, testing::ValuesIn(ThreadedCases()),
                          [](const auto& info) { return info.param.Label; });
 
+TEST(ThreadedSolid, TheFinestDetailIsASolidToo)
+{
+    for (const auto& [name, length] : {std::pair{"M6B", 90.0f}, std::pair{"M16M", 0.0f}}) {
+        const TFastener fastener = Threaded(name, length);
+        const TResolvedThread thread =
+            ThreadOf(fastener, IsoOptions("basic", MaxClearance(1.0), kMaxSegmentsPerTurn));
+        for (const int segments : {kMaxSolidSegments, kMaxSolidSegments - 1})
+            EXPECT_EQ(FindSolidFault(BuildThreadedSolid(fastener, thread, segments),
+                                     TypeInfo(fastener.Type).Genus),
+                      std::nullopt)
+                << name << " " << segments;
+    }
+}
+
 TEST(ThreadedSolid, PlainOptionsBuildThePlainSolid)
 {
     const TFastener bolt = Threaded("M10B", 35.0f);
@@ -164,8 +178,10 @@ TEST(TriangleBudget, TooSmallABudgetNamesWhatItNeeds)
         ThreadedSolidOptions(bolt, ThreadOf(bolt, options), 60);
         ADD_FAILURE() << "no exception";
     } catch (const EThreadOptionError& error) {
+        const int fewest = kMinSegmentsPerTurn;
         const std::string needs = std::to_string(
-            BuildThreadedSolid(bolt, ThreadOf(bolt, IsoOptions("", 0.0, 12)), 12).Triangles.size());
+            BuildThreadedSolid(bolt, ThreadOf(bolt, IsoOptions("", 0.0, fewest)), fewest)
+                .Triangles.size());
         EXPECT_EQ(error.what(), "a budget of 1000 triangles is too small for the threaded M16B; "
                                 "it needs " +
                                     needs + " at the least");

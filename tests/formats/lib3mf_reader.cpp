@@ -1,42 +1,8 @@
-// ReadWithAssimp and ReadWithLib3mf: each reader's own view of a written file.
-#include "mesh_readers.h"
+// ReadWithLib3mf through lib3mf's version 1 interface, every instance released on the way.
+#include "lib3mf_reader.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
-#include <algorithm>
-#include <assimp/Importer.hpp>
-#include <assimp/scene.h>
-#include <limits>
 #include <vector>
-
-TReadMesh ReadWithAssimp(const std::string& path)
-{
-    TReadMesh read;
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, 0);
-    if (scene == nullptr) {
-        read.Error = importer.GetErrorString();
-        return read;
-    }
-    read.MeshCount = scene->mNumMeshes;
-    for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
-        const aiMesh* mesh = scene->mMeshes[m];
-        const auto first = static_cast<std::uint32_t>(read.Mesh.Points.size());
-        for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
-            const aiVector3D& p = mesh->mVertices[v];
-            read.Mesh.Points.push_back({p.x, p.y, p.z});
-        }
-        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-            const aiFace& face = mesh->mFaces[f];
-            if (face.mNumIndices != 3) {
-                read.Error = "a face with " + std::to_string(face.mNumIndices) + " corners";
-                return read;
-            }
-            read.Mesh.Triangles.push_back(
-                {first + face.mIndices[0], first + face.mIndices[1], first + face.mIndices[2]});
-        }
-    }
-    return read;
-}
 
 namespace {
 
@@ -145,19 +111,4 @@ TThreeMfContents ReadWithLib3mf(const std::string& path)
     while (lib3mf_builditemiterator_movenext(items.Instance, &hasNext) == LIB3MF_OK && hasNext)
         ++contents.BuildItemCount;
     return contents;
-}
-
-TBounds BoundsOf(const TMesh& mesh)
-{
-    TBounds bounds;
-    bounds.Min.fill(std::numeric_limits<double>::max());
-    bounds.Max.fill(std::numeric_limits<double>::lowest());
-    for (const TPoint3& p : mesh.Points) {
-        const std::array<double, 3> v{p.X, p.Y, p.Z};
-        for (int i = 0; i < 3; ++i) {
-            bounds.Min[i] = std::min(bounds.Min[i], v[i]);
-            bounds.Max[i] = std::max(bounds.Max[i], v[i]);
-        }
-    }
-    return bounds;
 }

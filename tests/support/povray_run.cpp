@@ -1,5 +1,5 @@
 // PovrayOnPath, RenderPov and ReadPpm.
-#include "povray_run.h"
+#include "support/povray_run.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,23 @@
+// The 3MF row of the format table: lib3mf finds the part under its names.
+#include "formats/output_format.h"
+#include "lib3mf_reader.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+TEST(SolidOutputs, The3mfPackageNamesThePartForLib3mf)
+{
+    TTempDir dir;
+    const TOutput output =
+        FindOutputFormat("3mf")->Make(MakeFastener(*FindFastener("M10B"), 35.0f), {});
+    const std::string path = dir.File("M10B.3mf");
+    WriteFileText(path, output.Files.front().Bytes);
+    const TThreeMfContents contents = ReadWithLib3mf(path);
+    EXPECT_EQ(contents.Error, "");
+    EXPECT_TRUE(contents.Millimetres);
+    EXPECT_EQ(contents.Name, "M10B");
+    EXPECT_EQ(contents.PartNumber, "M10B-35");
+    EXPECT_EQ(contents.Metadata.at("Title"), "bolt with hexagon head M10 x 35");
+    EXPECT_EQ(contents.Metadata.at("Application"), "Torvex 1.5");
+    EXPECT_EQ(contents.Mesh.Triangles.size(), output.Measures->Triangles);
+}

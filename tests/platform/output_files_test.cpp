@@ -1,0 +1,142 @@
+// Output files replaced whole: failed rewrites, links at the name, concurrent writers.
+#include "child_process.h"
+#include "platform/platform.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TNames = std::vector<std::string>;
+
+const std::vector<platform::TOutputFile> kOldScene = {{"M10B.POV", "old scene\r\n"},
+                                                      {"M10B.INC", "old include\r\n"}};
+
+TEST(OutputFiles, AFailedRewriteKeepsThePreviousFilesAndLeavesNoTemporary)
+{
+    struct Case {
+        const char* Name;
+        std::vector<platform::TOutputFile> Files;
+        std::string FailingFile;
+    };
+    const std::string big(5000, 'x');
+    for (const Case& c : {
+             Case{"SceneTooBig", {{"M10B.POV", big}, {"M10B.INC", "new include\r\n"}}, "M10B.POV"},
+             // The scene would fit: without its new include file it must not be put in place.
+             Case{"IncludeTooBig", {{"M10B.POV", "new scene\r\n"}, {"M10B.INC", big}}, "M10B.INC"},
+         }) {
+        TTempDir dir;
+        platform::WriteOutputFiles(dir.Path(), kOldScene);
+        std::string reason;
+        {
+            TFileSizeLimit diskFull(1000);
+            try {
+                platform::WriteOutputFiles(dir.Path(), c.Files);
+                ADD_FAILURE() << c.Name << ": no error";
+            } catch (const platform::EInOutError& error) {
+                EXPECT_EQ(error.Message(), "Cannot create file " + dir.File(c.FailingFile));
+                reason = error.Reason();
+            }
+        }
+        EXPECT_EQ(reason, "File too large") << c.Name;
+        EXPECT_EQ(ReadFileBytes(dir.File("M10B.POV")), "old scene\r\n") << c.Name;
+        EXPECT_EQ(ReadFileBytes(dir.File("M10B.INC")), "old include\r\n") << c.Name;
+        EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10B.INC", "M10B.POV"})) << c.Name;
+    }
+}
+
+TEST(OutputFiles, WriteTheBytesIntoTheDirectoryWithoutAnythingElse)
+{
+    TTempDir dir;
+    platform::WriteOutputFiles(dir.Path(), kOldScene);
+    platform::WriteOutputFiles(dir.Path(),
+                               {{"M10B.POV", std::string("a\0b\r\n", 5)}, {"M10B.INC", ""}});
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.POV")), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.INC")), "");
+    EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10B.INC", "M10B.POV"}));
+
+    // A new file is made as any program makes one: the umask decides its permissions.
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("M10B.POV").c_str(), &info), 0);
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+}
+
+TEST(OutputFiles, ALinkAtTheNameIsReplacedAndItsTargetLeftAlone)
+{
+    TTempDir dir;
+    std::string elsewhere = MadeDirectory(dir.File("elsewhere/"));
+    std::string work = MadeDirectory(dir.File("work/"));
+    WriteFileText(elsewhere + "precious.txt", "precious");
+    fs::create_symlink(elsewhere + "precious.txt", work + "M10B.RAW");
+    fs::create_symlink(elsewhere + "not-yet.txt", work + "M10B.POV");
+
+    platform::WriteOutputFiles(work, {{"M10B.RAW", "raw"}});
+    platform::WriteFileBytes(work + "M10B.POV", "scene");
+
+    EXPECT_EQ(ReadFileBytes(elsewhere + "precious.txt"), "precious");
+    EXPECT_EQ(FileNames(elsewhere), TNames{"precious.txt"});
+    for (const char* name : {"M10B.RAW", "M10B.POV"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(work + name))) << name;
+    EXPECT_EQ(ReadFileBytes(work + "M10B.RAW"), "raw");
+    EXPECT_EQ(ReadFileBytes(work + "M10B.POV"), "scene");
+}
+
+// Writer i's scene: its number in every line, and a length of its own.
+std::string SceneOfWriter(int writer)
+{
+    std::string line = "// scene of writer " + std::to_string(writer) + "\r\n";
+    std::string scene;
+    for (int i = 0; i < 300 + 37 * writer; ++i)
+        scene += line;
+    return scene;
+}
+
+bool IsOneWriters(const std::string& bytes, int writers)
+{
+    for (int writer = 0; writer < writers; ++writer)
+        if (bytes == SceneOfWriter(writer))
+            return true;
+    return false;
+}
+
+TEST(OutputFiles, ConcurrentWritersLeaveOneWholeFileOfOneWriter)
+{
+    constexpr int kWriters = 20;
+    constexpr int kRounds = 25;
+    TTempDir dir;
+    const std::string path = dir.File("M10B.POV");
+    // Child kWriters is a reader that polls the file while the others write it.
+    std::vector<TChildEnd> ends = RunChildren(kWriters + 1, [&](int child) {
+        if (child == kWriters) {
+            int mixed = 0;
+            for (int read = 0; read < 400; ++read) {
+                int fd = ::open(path.c_str(), O_RDONLY);
+                if (fd < 0)
+                    continue;
+                ::close(fd);
+                if (!IsOneWriters(ReadFileBytes(path), kWriters))
+                    ++mixed;
+            }
+            return mixed == 0 ? 0 : 1;
+        }
+        for (int round = 0; round < kRounds; ++round)
+            platform::WriteOutputFiles(dir.Path(), {{"M10B.POV", SceneOfWriter(child)}});
+        return 0;
+    });
+    EXPECT_EQ(ends, std::vector<TChildEnd>(kWriters + 1, TChildEnd{0}))
+        << "1 from the last child: the reader saw a file no writer wrote";
+    EXPECT_TRUE(IsOneWriters(ReadFileBytes(path), kWriters));
+    EXPECT_EQ(FileNames(dir.Path()), TNames{"M10B.POV"});
+}
+
+} // namespace

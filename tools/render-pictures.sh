@@ -47,7 +47,8 @@ cat > studio.inc <<'POV'
 #end
 POV
 
-# preview name output rotation: one fastener, posed, in front of a soft blue-grey backdrop.
+# preview name output rotation [height]: one fastener, posed, in front of a soft blue-grey
+# backdrop, its bounding box fitted into 1.36 x height (default 0.86) of the 1.5 x 1 picture.
 preview() {
   cat > "view_$1.pov" <<POV
 #version 3.7;
@@ -55,7 +56,7 @@ global_settings { assumed_gamma 1.0 }
 #include "studio.inc"
 // The scene file leaves its fastener at the origin with the axis along z, head up.
 #declare Fastener = object { #include "$1.POV" }
-Framed(object { Fastener rotate $3 }, 1.36, 0.86)
+Framed(object { Fastener rotate $3 }, 1.36, ${4:-0.86})
 camera { orthographic location <0, 0, -10> look_at <0, 0, 0> right 1.5 * x up y }
 light_source { Key } light_source { Fill } light_source { Rim }
 Backdrop(0.5)
@@ -76,7 +77,9 @@ preview M10I bolt_socket.png "$lying"
 preview M10S bolt_slot.png "$lying"
 # Nuts and washers face the viewer, tipped back so that their hole and side both show.
 facing='<-50, 0, 0> rotate <0, 25, 0>'
-preview M10M nut.png "$facing"
+# POV-Ray's box round the nut fits it closely, the boxes round the others leave room; a lower
+# frame gives the nut the margin of about 11 pixels that the others show.
+preview M10M nut.png "$facing" 0.78
 preview M10W washer.png "$facing"
 
 # The splash: the program's name above a row of the fasteners it writes.

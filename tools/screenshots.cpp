@@ -1,11 +1,13 @@
 // torvex-screenshots: photographs the real windows on an X display (Xvfb) for a look by eye.
 //   torvex-screenshots OUTDIR        the splash, the main window of every type and after runs,
-//                                    the length list, the setup dialog and an error box
+//                                    the length list, the setup dialog, an error box and the
+//                                    3-D view of every type, plain and threaded
 //   torvex-screenshots --root FILE   the whole screen, as it is now
 #include "ui/error_display.h"
 #include "ui/frm_main.h"
 #include "ui/frm_setup.h"
 #include "ui/frm_splash.h"
+#include "ui/frm_view.h"
 #include "ui/radio_group.h"
 #include "ui/torvex_application.h"
 
@@ -15,7 +17,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -38,6 +43,42 @@ void Shoot(QWidget& window, const QString& name, QRect extra = {})
         std::fprintf(stderr, "torvex-screenshots: cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+// Waits until the view has drawn the part the main window has chosen.
+void WaitForPart(TFrmView& view)
+{
+    QSignalSpy shown(&view, &TFrmView::PartShown);
+    shown.wait(5000);
+}
+
+void ShootViews(TFrmMain& FrmMain, const char* const (&types)[5])
+{
+    FrmMain.RadioGroup1->SetItemIndex(2);
+    FrmMain.RadioGroup2->SetItemIndex(0);
+    FrmMain.ComboBox1->setEditText(QStringLiteral("40"));
+    FrmMain.OpenView();
+    TFrmView& view = *FrmMain.FrmView;
+    view.move(40, 40);
+    WaitForPart(view);
+    for (const char* thread : {"plain", "iso"}) {
+        view.ThreadBox->setCurrentIndex(QLatin1String(thread) == QLatin1String("iso") ? 1 : 0);
+        for (int type = 0; type < 5; ++type) {
+            FrmMain.RadioGroup2->SetItemIndex(type);
+            FrmMain.ComboBox1->setEditText(QStringLiteral("40"));
+            WaitForPart(view);
+            Shoot(view, QStringLiteral("view_%1_%2").arg(QLatin1String(thread), types[type]));
+        }
+    }
+    view.ThreadBox->setCurrentIndex(0);
+    FrmMain.RadioGroup2->SetItemIndex(1);
+    FrmMain.RadioGroup1->SetItemIndex(4);
+    FrmMain.ComboBox1->setEditText(QStringLiteral("150"));
+    WaitForPart(view);
+    Shoot(view, QStringLiteral("view_M16I_150"));
+    FrmMain.ComboBox1->setEditText(QStringLiteral("abc"));
+    QTest::qWait(200);
+    Shoot(view, QStringLiteral("view_bad_length"));
 }
 
 int ShootRoot(const QString& path)
@@ -104,11 +145,15 @@ int main(int argc, char* argv[])
     Shoot(FrmSetup, QStringLiteral("setup"));
     FrmSetup.RadioGroup3->SetItemIndex(1);
     FrmSetup.RadioGroup1->SetItemIndex(2);
+    FrmSetup.Button1->setFocus();
     Shoot(FrmSetup, QStringLiteral("setup_raw"));
     FrmSetup.hide();
 
     auto box = ui::MakeErrorBox(QStringLiteral("'abc' is not a valid floating point value."));
     box->show();
     Shoot(*box, QStringLiteral("error"));
+    box->hide();
+
+    ShootViews(FrmMain, types);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the desktop program's windows on a virtual X display (Xvfb) into a folder
 # (default build/screenshots/shots): every window by torvex-screenshots, then the real torvex
-# as it starts, with its splash and its main window.
+# as it starts, with its splash and its main window. The openbox window manager frames the
+# windows, so that their title bars show as a user sees them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -17,9 +18,13 @@ work=$(mktemp -d)
 display=:93
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+wm=
+trap 'kill $wm "$server" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${display#:} ] && break; sleep 0.1; done
+openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 "$bin/torvex-screenshots" "$out"
 

@@ -7,7 +7,7 @@ set -euo pipefail
 # What building and running the programs need.
 run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-wayland
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxcb1-dev qt6-wayland
   libzip-dev
   fonts-dejavu-core
 )

@@ -6,9 +6,11 @@
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/frm_setup.h"
+#include "ui/frm_view.h"
 #include "ui/image.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
+#include "ui/wheel_focus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,6 +70,9 @@ void TFrmMain::CreateControls()
         image->setObjectName(QStringLiteral("Image%1").arg(tag + 1));
         image->setGeometry(64, 16, 150, 100);
         image->setVisible(tag == 0);
+        image->setToolTip(QStringLiteral("Click to see this part in 3-D (Ctrl+D)"));
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &TImage::Clicked, this, &TFrmMain::OpenView);
         Images[static_cast<std::size_t>(tag)] = image;
     }
     Image1 = Images[0];
@@ -99,6 +105,8 @@ void TFrmMain::CreateControls()
     // Any typed text is taken as it is; Enter must not add it to the list.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(185, 312, 65, 24);
+    // A wheel notch on the way past the box must not change the length.
+    ui::TurnWheelOnlyWhenFocused(*ComboBox1);
 
     Button1 = MakeButton("Button1", "Setup", QRect(40, 304, 65, 33), this);
     BtnStart = MakeButton("BtnStart", "Start", QRect(40, 360, 65, 33), this);
@@ -106,6 +114,8 @@ void TFrmMain::CreateControls()
     connect(Button1, &QPushButton::clicked, this, &TFrmMain::Button1Click);
     connect(BtnStart, &QPushButton::clicked, this, &TFrmMain::BtnStartClick);
     connect(Button2, &QPushButton::clicked, this, &TFrmMain::Button2Click);
+    // Enter in the length box starts a run as the Start button does (nothing while one runs).
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, BtnStart, &QPushButton::click);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -125,6 +135,13 @@ void TFrmMain::CreateControls()
     auto* fill = new QVBoxLayout(Panel1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Memo1);
+
+    ViewShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(ViewShortcut, &QShortcut::activated, this, &TFrmMain::OpenView);
+    // The handlers run first: the view sees the size, type and lengths they leave.
+    connect(RadioGroup1, &TRadioGroup::Click, this, &TFrmMain::ChoiceChanged);
+    connect(RadioGroup2, &TRadioGroup::Click, this, &TFrmMain::ChoiceChanged);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TFrmMain::ChoiceChanged);
 }
 
 void TFrmMain::SetTabOrder()
@@ -225,6 +242,29 @@ void TFrmMain::Button2Click()
     close();
 }
 
+void TFrmMain::OpenView()
+{
+    if (!FrmView) {
+        FrmView = std::make_unique<TFrmView>(programDirectory_, settingsPath_);
+        FrmView->ShowChoice(ViewChoice());
+    }
+    FrmView->show();
+    FrmView->raise();
+    FrmView->activateWindow();
+}
+
+TViewChoice TFrmMain::ViewChoice() const
+{
+    return {RadioGroup1->ItemText(RadioGroup1->ItemIndex()).toStdString(), RadioGroup2->ItemIndex(),
+            ComboBox1->currentText().toStdString()};
+}
+
+void TFrmMain::ChoiceChanged()
+{
+    if (FrmView)
+        FrmView->ShowChoice(ViewChoice());
+}
+
 void TFrmMain::SetBusy(bool busy)
 {
     if (busy == busy_)
@@ -263,6 +303,14 @@ void TFrmMain::ShowReport(const std::vector<std::string>& lines)
 void TFrmMain::ShowTitle(const std::string& title)
 {
     setWindowTitle(QString::fromStdString(title));
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    // The view belongs to the main window and goes with it.
+    if (FrmView)
+        FrmView->close();
+    QWidget::closeEvent(event);
 }
 
 void TFrmMain::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "base/string_list.h"
 #include "run/bolt_obj.h"
 #include "run/generation_run.h"
+#include "ui/view_part.h"
 
 #include <QWidget>
 #include <array>
@@ -15,7 +16,9 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 class TFrmSetup;
+class TFrmView;
 class TImage;
 class TRadioGroup;
 
@@ -58,6 +61,15 @@ public:
     QPushButton* Button2 = nullptr;
     QFrame* Panel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    // Ctrl+D, which opens the 3-D view as a click on the picture does.
+    QShortcut* ViewShortcut = nullptr;
+    // The 3-D view, made when it is first opened.
+    std::unique_ptr<TFrmView> FrmView;
+
+    // Shows the 3-D view of the chosen part, or brings it to the front when it is open.
+    void OpenView();
+    // The size, type and length text the view shows.
+    TViewChoice ViewChoice() const;
 
     void RadioGroup1Click();
     void RadioGroup2Click();
@@ -67,6 +79,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -75,6 +88,8 @@ private:
     // Copies the length list into the length box and chooses its fifth entry.
     void ShowLengths();
     void ShowLengthBox(bool visible);
+    // Hands the present choice to the view when it is open.
+    void ChoiceChanged();
 
     std::unique_ptr<TBoltObj> Bolt;
     TStringList LengthList;

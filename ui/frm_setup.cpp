@@ -7,6 +7,7 @@
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/radio_group.h"
+#include "ui/title_bar.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -24,6 +25,16 @@ QLabel* MakeLabel(const char* name, const char* caption, const QRect& geometry, 
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     ui::PlaceLabel(*label, geometry);
+    return label;
+}
+
+// A label at the left of a field, as high as the field and centred in it as the field centres
+// its text, so that both texts stand on one line.
+QLabel* MakeFieldLabel(const char* name, const char* caption, int width, const QLineEdit& field,
+                       QWidget* parent)
+{
+    QLabel* label = MakeLabel(name, caption, QRect(8, field.y(), width, field.height()), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
@@ -45,10 +56,10 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog)
 } // namespace
 
 TFrmSetup::TFrmSetup(std::string settingsPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, ui::TitleBarFlags(ui::TTitleButtons::CloseOnly)),
       RunOpenDialog(&RunFileDialog), settingsPath_(std::move(settingsPath))
 {
+    ui::RequestTitleBar(*this, ui::TTitleButtons::CloseOnly);
     setObjectName(QStringLiteral("FrmSetup"));
     setWindowTitle(QStringLiteral("Torvex Setup"));
     setFont(ui::FormFont(kDialogFontPixels));
@@ -82,10 +93,10 @@ void TFrmSetup::CreateControls()
     RadioGroup1->setEnabled(false);
 
     Label3 = MakeLabel("Label3", "(Double click to set path)", QRect(8, 104, 159, 16), this);
-    Label1 = MakeLabel("Label1", "POV2MDL Directory:", QRect(8, 136, 132, 16), this);
     Edit1 = MakeEdit("Edit1", QRect(160, 136, 225, 25), this);
-    Label2 = MakeLabel("Label2", "3DTO3D Directory:", QRect(8, 176, 121, 16), this);
     Edit2 = MakeEdit("Edit2", QRect(160, 176, 225, 25), this);
+    Label1 = MakeFieldLabel("Label1", "POV2MDL Directory:", 132, *Edit1, this);
+    Label2 = MakeFieldLabel("Label2", "3DTO3D Directory:", 121, *Edit2, this);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
 

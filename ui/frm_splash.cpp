@@ -5,14 +5,15 @@
 #include "ui/form_style.h"
 #include "ui/image.h"
 #include "ui/pictures.h"
+#include "ui/title_bar.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 TFrmSplash::TFrmSplash(QWidget* parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, ui::TitleBarFlags(ui::TTitleButtons::None) | Qt::WindowStaysOnTopHint)
 {
+    ui::RequestTitleBar(*this, ui::TTitleButtons::None);
     setObjectName(QStringLiteral("FrmSplash"));
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);

@@ -1,7 +1,8 @@
-// TImage: a picture control that carries a Tag, as the type previews do.
+// TImage: a picture control that carries a Tag, as the type previews do, and tells of a click.
 #pragma once
 
 #include <QLabel>
+#include <QMouseEvent>
 
 class TImage : public QLabel {
     Q_OBJECT
@@ -14,4 +15,24 @@ public:
     }
 
     int Tag;
+
+signals:
+    // The left button was pressed and let go over the picture.
+    void Clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            event->accept();
+        else
+            QLabel::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            emit Clicked();
+        QLabel::mouseReleaseEvent(event);
+    }
 };

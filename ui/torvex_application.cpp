@@ -3,8 +3,7 @@
 
 #include "ui/error_display.h"
 #include "ui/pictures.h"
-
-#include <QStyleFactory>
+#include "ui/program_style.h"
 
 TTorvexApplication::TTorvexApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -15,7 +14,7 @@ TTorvexApplication::TTorvexApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral("torvex"));
     setWindowIcon(ui::ProgramIcon());
     // One look everywhere, whatever the desktop's theme: the windows' pixel layout is fixed.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::UseProgramStyle();
 }
 
 bool TTorvexApplication::notify(QObject* receiver, QEvent* event)

@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "ui/frm_splash.h"
 #include "ui/image.h"
+#include "ui/pictures.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,6 +27,9 @@ private slots:
     void NoTextIsClipped();
     void NoControlsOverlap_data();
     void NoControlsOverlap();
+    void DirectoryLabelsLineUpWithTheirFields();
+    void PreviewsLeaveAMarginRound_data();
+    void PreviewsLeaveAMarginRound();
 };
 
 namespace {
@@ -116,6 +120,37 @@ QStringList ClippedTexts(QWidget& form)
     return clipped;
 }
 
+// The lowest row of dark text pixels in a strip of a picture: the text's baseline, for text
+// without descenders.
+int InkBottom(const QImage& image, const QRect& strip)
+{
+    int bottom = -1;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 110)
+                bottom = y;
+    return bottom;
+}
+
+// The part of a preview that is not backdrop: the backdrop's colour changes only from row to
+// row, so a pixel unlike the left end of its row belongs to the fastener.
+QRect FastenerArea(const QImage& picture)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor backdrop = picture.pixelColor(0, y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - backdrop.red()) +
+                    std::abs(pixel.green() - backdrop.green()) +
+                    std::abs(pixel.blue() - backdrop.blue()) >
+                12)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
 } // namespace
 
 void TLayoutTest::ControlsSitWhereDesigned_data()
@@ -123,6 +158,7 @@ void TLayoutTest::ControlsSitWhereDesigned_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
+    // The directory labels are as high as their fields, so that their texts share a line.
     // clang-format off
     const struct { const char* form; const char* name; QRect geometry; } rows[] = {
         {"main", "Image1", {64, 16, 150, 100}},      {"main", "Image5", {64, 16, 150, 100}},
@@ -132,8 +168,8 @@ void TLayoutTest::ControlsSitWhereDesigned_data()
         {"main", "Button2", {128, 360, 65, 33}},     {"main", "Panel1", {273, 0, 294, 406}},
         {"main", "Memo1", {0, 0, 294, 406}},
         {"setup", "RadioGroup3", {8, 16, 185, 65}},  {"setup", "RadioGroup1", {224, 16, 161, 105}},
-        {"setup", "Label3", {8, 104, 159, 16}},      {"setup", "Label1", {8, 136, 132, 16}},
-        {"setup", "Edit1", {160, 136, 225, 25}},     {"setup", "Label2", {8, 176, 121, 16}},
+        {"setup", "Label3", {8, 104, 159, 16}},      {"setup", "Label1", {8, 136, 132, 25}},
+        {"setup", "Edit1", {160, 136, 225, 25}},     {"setup", "Label2", {8, 176, 121, 25}},
         {"setup", "Edit2", {160, 176, 225, 25}},     {"setup", "Button1", {160, 216, 65, 25}},
     };
     // clang-format on
@@ -219,6 +255,61 @@ void TLayoutTest::NoControlsOverlap()
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                      qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+}
+
+void TLayoutTest::DirectoryLabelsLineUpWithTheirFields()
+{
+    TForms forms;
+    TFrmSetup& dialog = *forms.FrmSetup;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage image = dialog.grab().toImage();
+    const std::pair<QLabel*, QLineEdit*> rows[] = {{dialog.Label1, dialog.Edit1},
+                                                   {dialog.Label2, dialog.Edit2}};
+    for (const auto& [label, field] : rows) {
+        QCOMPARE(field->text(), QStringLiteral("Not Installed"));
+        // The label's capitals and the field's text, neither with a descender, end on the
+        // same line; the strips reach well above and below both.
+        const QFontMetrics metrics(label->font());
+        const int capitals =
+            metrics.horizontalAdvance(label->text().section(QLatin1Char(' '), 0, 0));
+        const QRect around(0, field->y() - 10, 0, field->height() + 20);
+        const int labelLine =
+            InkBottom(image, around.adjusted(label->x(), 0, label->x() + capitals, 0));
+        const int fieldLine =
+            InkBottom(image, around.adjusted(field->x() + 3, 0, field->x() + field->width() - 3, 0)
+                                 .intersected(field->geometry().adjusted(2, 2, -2, -2)));
+        QVERIFY(labelLine > 0 && fieldLine > 0);
+        QVERIFY2(std::abs(labelLine - fieldLine) <= 1,
+                 qPrintable(QStringLiteral("%1: label text ends on row %2, field text on row %3")
+                                .arg(label->objectName())
+                                .arg(labelLine)
+                                .arg(fieldLine)));
+    }
+}
+
+void TLayoutTest::PreviewsLeaveAMarginRound_data()
+{
+    QTest::addColumn<int>("typeIndex");
+    for (int type = 0; type < 5; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+void TLayoutTest::PreviewsLeaveAMarginRound()
+{
+    QFETCH(int, typeIndex);
+    const QImage picture = ui::TypePicture(typeIndex).toImage();
+    QCOMPARE(picture.size(), QSize(150, 100));
+    const QRect area = FastenerArea(picture);
+    QVERIFY(!area.isEmpty());
+    // Every preview keeps about a tenth of the height free above and below the fastener, and
+    // more at the sides; none touches an edge.
+    const int top = area.top();
+    const int bottom = picture.height() - 1 - area.bottom();
+    const int left = area.left();
+    const int right = picture.width() - 1 - area.right();
+    const QString margins = QStringLiteral("%1 %2 %3 %4").arg(top).arg(bottom).arg(left).arg(right);
+    QVERIFY2(top >= 9 && bottom >= 9 && left >= 9 && right >= 9, qPrintable(margins));
 }
 
 QTEST_MAIN(TLayoutTest)

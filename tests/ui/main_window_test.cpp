@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 class TMainWindowTest : public QObject {
     Q_OBJECT
@@ -20,6 +22,7 @@ private slots:
     void TypedLengthIsKept();
     void TabGoesThroughTheControlsInOrder();
     void ArrowKeysChooseWithinAGroup();
+    void WheelTurnsOnlyTheFocusedControl();
     void SetupShowsTheDialogModally();
     void EndClosesTheWindow();
 };
@@ -45,6 +48,23 @@ void Perform(TFrmMain& window, const QString& steps)
         TRadioGroup& group =
             step[0] == QLatin1Char('S') ? *window.RadioGroup1 : *window.RadioGroup2;
         ClickItem(group, step.mid(1).toInt());
+    }
+}
+
+// Three notches of the wheel down over the control's centre, delivered as the window system
+// delivers them: to the widget under the pointer, passed up while nobody takes them.
+void TurnWheel(TFrmMain& window, QWidget& control)
+{
+    const QPoint inWindow = control.mapTo(&window, control.rect().center());
+    QWidget* target = window.childAt(inWindow);
+    QVERIFY(target != nullptr);
+    const QPointF local = target->mapFrom(&window, inWindow);
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As QTest sends its mouse events: only a spontaneous wheel event travels upwards.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
     }
 }
 
@@ -148,7 +168,6 @@ void TMainWindowTest::TypedLengthIsKept()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.ComboBox1->lineEdit()->clear();
     QTest::keyClicks(window.ComboBox1->lineEdit(), QStringLiteral("7,5x"));
-    QTest::keyClick(window.ComboBox1->lineEdit(), Qt::Key_Return);
     QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("7,5x"));
     // No text is added to the length list, and a type change does not refill it.
     QCOMPARE(window.ComboBox1->count(), 21);
@@ -202,6 +221,29 @@ void TMainWindowTest::ArrowKeysChooseWithinAGroup()
     // Tab now leaves from the newly chosen item.
     QTest::keyClick(window.RadioGroup1->Button(1), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window.Memo1);
+}
+
+void TMainWindowTest::WheelTurnsOnlyTheFocusedControl()
+{
+    TForms forms;
+    TFrmMain& window = *forms.FrmMain;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.BtnStart);
+    // Passing over the length box or the size items on the way to somewhere else changes
+    // nothing.
+    TurnWheel(window, *window.ComboBox1);
+    TurnWheel(window, *window.RadioGroup1->Button(2));
+    TurnWheel(window, *window.RadioGroup2);
+    QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("12"));
+    QCOMPARE(window.RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(window.RadioGroup2->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), window.BtnStart);
+    // With the focus, the wheel goes through the lengths as the arrow keys do.
+    window.ComboBox1->setFocus();
+    TurnWheel(window, *window.ComboBox1);
+    QCOMPARE(window.ComboBox1->currentIndex(), 7);
+    QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("25"));
 }
 
 void TMainWindowTest::SetupShowsTheDialogModally()

@@ -22,6 +22,7 @@ private slots:
     void MeshRunReportsTheFileSize();
     void ConverterGetsTheDialogsTarget();
     void FailingLengthIsShownAndStartComesBack();
+    void EnterInTheLengthBoxStarts();
 
 private:
     std::unique_ptr<TForms> forms_;
@@ -192,6 +193,30 @@ void TStartTest::FailingLengthIsShownAndStartComesBack()
     QTest::mouseClick(window.BtnStart, Qt::LeftButton);
     QCOMPARE(errors.Texts.size(), 1);
     QVERIFY(std::filesystem::exists(work_ + "M6B.POV"));
+}
+
+void TStartTest::EnterInTheLengthBoxStarts()
+{
+    TFrmMain& window = *forms_->FrmMain;
+    ClickItem(*window.RadioGroup1, 2);
+    const QStringList lengths = ComboItems(*window.ComboBox1);
+    window.ComboBox1->setFocus();
+    ChooseLength(window, QStringLiteral("37"));
+    // Keys go where the focus is, as the user's do: to the box, which hands them to its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QVERIFY(std::filesystem::exists(work_ + "M10B.POV"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Created: M10B.POV"));
+    QVERIFY(MemoLines(window).contains(QStringLiteral("//  Bolt M10, L=37.0")));
+    // The typed length is used, not added to the list, and the focus stays in the box.
+    QCOMPARE(ComboItems(*window.ComboBox1), lengths);
+    QCOMPARE(window.ComboBox1->currentText(), QStringLiteral("37"));
+    QVERIFY(window.ComboBox1->hasFocus());
+    // Enter with a length that fails shows the error as Start does.
+    TErrorCapture errors;
+    ChooseLength(window, QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(errors.Texts, QStringList({"'x' is not a valid floating point value."}));
 }
 
 QTEST_MAIN(TStartTest)

@@ -1,10 +1,13 @@
-// The splash window's one tick, and the error box every failure is shown in.
+// The start without a display, the splash window's one tick, and the error box every failure
+// is shown in.
 #include "forms_fixture.h"
+#include "ui/display_check.h"
 #include "ui/error_display.h"
 #include "ui/frm_splash.h"
 #include "ui/image.h"
 
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -14,11 +17,67 @@ class TStartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void WithoutDisplaySaysSoInOneLine();
+    void DisplayIsNamedOrThePlatformChosen_data();
+    void DisplayIsNamedOrThePlatformChosen();
     void SplashHasNoCloseBox();
     void SplashStaysForOneTickOfItsTimer();
     void ErrorBoxHasStopIconOkAndTheTitle();
     void HandlerFailureIsShownWithAPeriod();
 };
+
+void TStartupTest::WithoutDisplaySaysSoInOneLine()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/torvex"), {});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(), QByteArray(ui::kNoDisplayMessage) + '\n');
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(QByteArray(ui::kNoDisplayMessage).contains("torvex-cli"));
+}
+
+void TStartupTest::DisplayIsNamedOrThePlatformChosen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
+    QTest::addColumn<bool>("canOpen");
+    const QString unset; // a null text stands for a variable that is not set
+    // clang-format off
+    QTest::newRow("nothing")           << QStringList() << QStringList({unset, unset, unset}) << false;
+    QTest::newRow("empty values")      << QStringList() << QStringList({"", "", ""}) << false;
+    QTest::newRow("X server")          << QStringList() << QStringList({":0", unset, unset}) << true;
+    QTest::newRow("Wayland")           << QStringList() << QStringList({unset, "wayland-0", unset}) << true;
+    QTest::newRow("platform variable") << QStringList() << QStringList({unset, unset, "offscreen"}) << true;
+    QTest::newRow("-platform")         << QStringList({"-platform", "offscreen"}) << QStringList({unset, unset, unset}) << true;
+    QTest::newRow("--platform")        << QStringList({"--platform", "vnc"}) << QStringList({unset, unset, unset}) << true;
+    QTest::newRow("-platform no name") << QStringList({"-platform"}) << QStringList({unset, unset, unset}) << false;
+    QTest::newRow("other arguments")   << QStringList({"-style", "fusion"}) << QStringList({unset, unset, unset}) << false;
+    // clang-format on
+}
+
+void TStartupTest::DisplayIsNamedOrThePlatformChosen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, canOpen);
+    std::vector<QByteArray> texts = {QByteArrayLiteral("torvex")};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& text : texts)
+        argv.push_back(text.constData());
+    const std::vector<QByteArray> values = {environment[0].toUtf8(), environment[1].toUtf8(),
+                                            environment[2].toUtf8()};
+    auto value = [&](int i) { return environment[i].isNull() ? nullptr : values[i].constData(); };
+    QCOMPARE(ui::CanOpenDisplay(int(argv.size()), argv.data(), {value(0), value(1), value(2)}),
+             canOpen);
+}
 
 void TStartupTest::SplashHasNoCloseBox()
 {

@@ -1,0 +1,49 @@
+// The part the 3-D view shows: the main window's choice made into a fastener, its closed solid
+// with or without ISO threads, and what the solid measures.
+#pragma once
+
+#include "mesh/mesh.h"
+#include "model/fastener.h"
+#include "solid/mesh_measures.h"
+#include "solid/solid.h"
+#include "thread/thread_options.h"
+
+#include <optional>
+#include <string>
+
+// What the main window has chosen.
+struct TViewChoice {
+    std::string SizeText;   // "M6" ... "M16"
+    int TypeIndex = 0;      // in the order of kTypeLetters: 0 B, 1 I, 2 M, 3 W, 4 S
+    std::string LengthText; // the length box's text; only bolts read it
+
+    friend bool operator==(const TViewChoice&, const TViewChoice&) = default;
+};
+
+// What the view builds: the plain solid or the ISO thread (the default class and the coarse
+// pitch), and how finely.
+struct TViewDetail {
+    TThreadMode Thread = TThreadMode::Plain;
+    // Round the axis; with ISO threads also per turn of the thread, so that the head's ring
+    // meets the thread's columns.
+    int Segments = kDefaultSolidSegments;
+
+    friend bool operator==(const TViewDetail&, const TViewDetail&) = default;
+};
+
+// The segments the view offers: what both the plain solid and a thread take.
+inline constexpr int kViewMinSegments = kMinSegmentsPerTurn;
+inline constexpr int kViewMaxSegments = kMaxSegmentsPerTurn;
+
+struct TViewPart {
+    TFastener Fastener;
+    std::optional<TResolvedThread> Thread; // none for the plain solid and for washers
+    TMesh Mesh;
+    TMeshMeasures Measures;
+    int Segments = kDefaultSolidSegments; // round the axis, as built
+};
+
+// The chosen part, or an exception whose message says why there is none: the length parser's
+// for a length that is no number (read as Start reads it), ESolidError for a length that
+// makes no solid, EThreadOptionError for a thread the part cannot have.
+TViewPart MakeViewPart(const TViewChoice& choice, const TViewDetail& detail);

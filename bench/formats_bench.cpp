@@ -1,5 +1,8 @@
-// Speed of the mesh file writers on the solid of a 60-segment bolt, each against the floor of
-// copying as many bytes as it writes into a fresh string, measured in the same run.
+// Speed of the mesh file writers on a plain and a threaded solid: each format's bytes made in
+// memory against the floor of copying as many bytes into a fresh string, and made and written
+// into a file against the floor of writing the same bytes with one write call, each floor
+// measured in the same run just before its writer.
+#include "bench_floor.h"
 #include "formats/mesh_to_3mf.h"
 #include "formats/mesh_to_glb.h"
 #include "formats/mesh_to_obj.h"
@@ -7,38 +10,60 @@
 #include "formats/mesh_to_stl.h"
 #include "model/fastener.h"
 #include "model/version.h"
-#include "solid/solid.h"
+#include "platform/platform.h"
+#include "thread/threaded_solid.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The socket bolt M10I, 35 mm, at the default 60 segments: 3096 triangles.
-const TMesh& BoltSolid()
-{
-    static const TMesh mesh = BuildSolid(MakeFastener(*FindFastener("M10I"), 35.0f));
-    return mesh;
-}
+struct TBenchSolid {
+    const char* Label;
+    const char* Name;
+    float Length;
+    TThreadMode Thread;
+};
+// The socket bolt at the default 60 segments (3096 triangles), and the hexagon bolt with its
+// ISO thread at 60 segments per turn (37,226 triangles).
+constexpr TBenchSolid kSolids[] = {{"M10I-35", "M10I", 35.0f, TThreadMode::Plain},
+                                   {"M16B-150-iso", "M16B", 150.0f, TThreadMode::Iso}};
 
 struct TBenchFormat {
     const char* Name;
-    std::function<std::string(const TMesh&)> Write;
+    const char* Extension;
+    std::function<std::string(const TMesh&, const TBenchSolid&)> Write;
 };
 
 const TBenchFormat kFormats[] = {
-    {"stl", [](const TMesh& m) { return MeshToStl(m, "M10I"); }},
-    {"obj", [](const TMesh& m) { return MeshToObj(m, "M10I"); }},
-    {"glb", [](const TMesh& m) { return MeshToGlb(m, "M10I"); }},
-    {"3mf",
-     [](const TMesh& m) {
-         return MeshTo3mf(m,
-                          {"M10I", "M10I-35", "M10I socket bolt, length 35 mm", kApplicationTitle});
+    {"stl", ".stl", [](const TMesh& m, const TBenchSolid& s) { return MeshToStl(m, s.Label); }},
+    {"obj", ".obj", [](const TMesh& m, const TBenchSolid& s) { return MeshToObj(m, s.Label); }},
+    {"glb", ".glb", [](const TMesh& m, const TBenchSolid& s) { return MeshToGlb(m, s.Label); }},
+    {"3mf", ".3mf",
+     [](const TMesh& m, const TBenchSolid& s) {
+         return MeshTo3mf(m, {s.Name, s.Label, "a bolt", kApplicationTitle});
      }},
-    {"pov_mesh2", [](const TMesh& m) { return MeshToPovMesh2(m, "M10I"); }},
+    {"pov_mesh2", ".inc",
+     [](const TMesh& m, const TBenchSolid& s) { return MeshToPovMesh2(m, s.Name); }},
 };
+
+const TMesh& Solid(const TBenchSolid& solid)
+{
+    static std::vector<TMesh> meshes = [] {
+        std::vector<TMesh> built;
+        for (const TBenchSolid& s : kSolids) {
+            const TFastener fastener = MakeFastener(*FindFastener(s.Name), s.Length);
+            TThreadOptions options;
+            options.Mode = s.Thread;
+            built.push_back(BuildThreadedSolid(fastener, ResolveThread(fastener, options),
+                                               kDefaultSolidSegments));
+        }
+        return built;
+    }();
+    return meshes[static_cast<std::size_t>(&solid - kSolids)];
+}
 
 // One copy of the bytes into a new string: allocation and memcpy, as a writer at its fastest.
 std::string CopiedBytes(const std::string& bytes)
@@ -46,43 +71,44 @@ std::string CopiedBytes(const std::string& bytes)
     return std::string(bytes.data(), bytes.size());
 }
 
-// Seconds per copy of these bytes, taken before each writer's run so the ratio compares like
-// with like on the same machine at the same moment.
-double FloorSeconds(const std::string& bytes)
+void SetSizes(benchmark::State& state, const TMesh& mesh, const std::string& sample)
 {
-    constexpr int kRounds = 2000;
-    for (int i = 0; i < 200; ++i)
-        benchmark::DoNotOptimize(CopiedBytes(bytes).data());
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i)
-        benchmark::DoNotOptimize(CopiedBytes(bytes).data());
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kRounds;
-}
-
-void WriteFormat(benchmark::State& state, const TBenchFormat& format)
-{
-    const TMesh& mesh = BoltSolid();
-    const std::string sample = format.Write(mesh);
-    const double floor = FloorSeconds(sample);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(format.Write(mesh).data());
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.size()));
     state.counters["triangles"] = static_cast<double>(mesh.Triangles.size());
     state.counters["bytes"] = static_cast<double>(sample.size());
-    state.counters["floor_us"] = floor * 1e6;
-    state.counters["x_floor"] = spent.count() / state.iterations() / floor;
 }
 
-void CopyFloor(benchmark::State& state, const TBenchFormat& format)
+void WriteFormat(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
 {
-    const std::string sample = format.Write(BoltSolid());
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
+    const double floor =
+        FloorSeconds([&] { benchmark::DoNotOptimize(CopiedBytes(sample).data()); });
+    TimeAgainstFloor(state, "floor", floor,
+                     [&] { benchmark::DoNotOptimize(format.Write(mesh, solid).data()); });
+    SetSizes(state, mesh, sample);
+    state.counters["floor_us"] = floor * 1e6;
+}
+
+void WriteFile(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
+{
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
+    const std::string path = WorkDirectory() + solid.Label + format.Extension;
+    const double floor = FloorSeconds([&] { WriteInOneCall(path, sample); });
+    TimeAgainstFloor(state, "write", floor,
+                     [&] { platform::WriteFileBytes(path, format.Write(mesh, solid)); });
+    SetSizes(state, mesh, sample);
+    state.counters["floor_us"] = floor * 1e6;
+}
+
+void CopyFloor(benchmark::State& state, const TBenchFormat& format, const TBenchSolid& solid)
+{
+    const TMesh& mesh = Solid(solid);
+    const std::string sample = format.Write(mesh, solid);
     for (auto _ : state)
         benchmark::DoNotOptimize(CopiedBytes(sample).data());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.size()));
-    state.counters["bytes"] = static_cast<double>(sample.size());
+    SetSizes(state, mesh, sample);
 }
 
 } // namespace
@@ -90,13 +116,24 @@ void CopyFloor(benchmark::State& state, const TBenchFormat& format)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    for (const TBenchFormat& format : kFormats) {
-        const std::string name = format.Name;
-        benchmark::RegisterBenchmark(("Write/" + name).c_str(), WriteFormat, format)->UseRealTime();
-        benchmark::RegisterBenchmark(("CopyFloor/" + name).c_str(), CopyFloor, format)
-            ->UseRealTime();
+    for (const TBenchSolid& solid : kSolids) {
+        for (const TBenchFormat& format : kFormats) {
+            const std::string name = std::string(format.Name) + "/" + solid.Label;
+            const auto run = [&](auto body) {
+                return [&format, &solid, body](benchmark::State& state) {
+                    body(state, format, solid);
+                };
+            };
+            benchmark::RegisterBenchmark(("Write/" + name).c_str(), run(WriteFormat))
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("WriteFile/" + name).c_str(), run(WriteFile))
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("CopyFloor/" + name).c_str(), run(CopyFloor))
+                ->UseRealTime();
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    RemoveWorkDirectory();
     return 0;
 }

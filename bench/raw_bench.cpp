@@ -1,6 +1,7 @@
 // Speed of the outputs: every type's RAW file into memory and into a file, every type's scene
 // scene output (scene and include text, in memory), and as the floor the same bytes written to a
 // file with one write call.
+#include "bench_floor.h"
 #include "formats/output_format.h"
 #include "mesh/raw_text.h"
 #include "model/fastener.h"
@@ -8,12 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,39 +22,12 @@ struct TBenchFastener {
 constexpr TBenchFastener kFasteners[] = {
     {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};
 
-std::string& WorkDirectory()
-{
-    static std::string path = [] {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/torvex-bench.XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        return pattern + "/";
-    }();
-    return path;
-}
-
-void WriteInOneCall(const std::string& path, const std::string& bytes)
-{
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        throw std::runtime_error("cannot write " + path);
-    ::close(fd);
-}
-
 // Seconds per write of these bytes with one write call, measured before each benchmark so the
 // ratio compares like with like on the same file system.
-double FloorSeconds(const std::string& bytes)
+double WriteFloorSeconds(const std::string& bytes)
 {
     const std::string path = WorkDirectory() + "floor.bin";
-    constexpr int kRounds = 500;
-    for (int i = 0; i < 50; ++i)
-        WriteInOneCall(path, bytes);
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i)
-        WriteInOneCall(path, bytes);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kRounds;
+    return FloorSeconds([&] { WriteInOneCall(path, bytes); });
 }
 
 TFastener Selected(const TBenchFastener& fastener)
@@ -89,7 +58,7 @@ TOutputContext SceneContext()
 // multiple of the floor's, both on the wall clock: for a file most of the time is the kernel's.
 template <typename Body> void Measure(benchmark::State& state, const std::string& bytes, Body body)
 {
-    const double floor = FloorSeconds(bytes);
+    const double floor = WriteFloorSeconds(bytes);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         body();
@@ -154,8 +123,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::current_path("/", ignored);
-    std::filesystem::remove_all(WorkDirectory(), ignored);
+    RemoveWorkDirectory();
     return 0;
 }

@@ -1,12 +1,12 @@
 // Speed of the solids: building and self-checking each type's solid at 60 segments, against
 // the floor of one pass over the finished mesh (its volume), measured in the same run.
+#include "bench_floor.h"
 #include "model/dimension_table.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
 #include "solid/solid_check.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <string>
 
 namespace {
@@ -23,28 +23,14 @@ TFastener Fastener(const TBenchFastener& bench)
     return MakeFastener(*FindFastener(bench.Name), bench.Length);
 }
 
-// Seconds per volume of the mesh: the least any user of a mesh does, reading every triangle's
-// three points once.
-double VolumeSeconds(const TMesh& mesh)
-{
-    constexpr int kRounds = 2000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i)
-        benchmark::DoNotOptimize(SignedVolume(mesh));
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kRounds;
-}
-
+// The floor is the volume of the mesh: the least any user of a mesh does, reading every
+// triangle's three points once.
 template <typename Body> void Measure(benchmark::State& state, const TFastener& fastener, Body body)
 {
     const TMesh mesh = BuildSolid(fastener);
-    const double floor = VolumeSeconds(mesh);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body(mesh);
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double floor = FloorSeconds([&] { benchmark::DoNotOptimize(SignedVolume(mesh)); });
+    TimeAgainstFloor(state, "volume", floor, [&] { body(mesh); });
     state.counters["triangles"] = static_cast<double>(mesh.Triangles.size());
-    state.counters["x_volume"] = spent.count() / static_cast<double>(state.iterations()) / floor;
 }
 
 void Build(benchmark::State& state, TBenchFastener bench)
@@ -60,7 +46,9 @@ void Check(benchmark::State& state, TBenchFastener bench)
 {
     const TFastener fastener = Fastener(bench);
     const int genus = TypeInfo(fastener.Type).Genus;
-    Measure(state, fastener, [&](const TMesh& mesh) { CheckSolid(mesh, genus, fastener.Name); });
+    Measure(state, fastener, [&](const TMesh& mesh) {
+        benchmark::DoNotOptimize(CheckSolid(mesh, genus, fastener.Name));
+    });
 }
 
 void BuildAndCheck(benchmark::State& state, TBenchFastener bench)
@@ -69,7 +57,7 @@ void BuildAndCheck(benchmark::State& state, TBenchFastener bench)
     const int genus = TypeInfo(fastener.Type).Genus;
     Measure(state, fastener, [&](const TMesh&) {
         const TMesh mesh = BuildSolid(fastener);
-        CheckSolid(mesh, genus, fastener.Name);
+        benchmark::DoNotOptimize(CheckSolid(mesh, genus, fastener.Name));
     });
 }
 

@@ -7,16 +7,19 @@
 #include <stdexcept>
 #include <system_error>
 
-void AppendFloat(std::string& out, float x)
+char* PutFloat(char* at, float x)
 {
     if (!std::isfinite(x))
         throw std::domain_error("a mesh coordinate is not a finite number");
     if (x == 0.0f)
         x = 0.0f;
-    // The longest plain form of a float is a subnormal: "-0." and 45 digits after the point.
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    const auto [end, error] = std::to_chars(at, at + kFloatTextRoom, x, std::chars_format::fixed);
     assert(error == std::errc());
-    out.append(buffer, end);
+    return end;
+}
+
+void AppendFloat(std::string& out, float x)
+{
+    char buffer[kFloatTextRoom];
+    out.append(buffer, PutFloat(buffer, x));
 }

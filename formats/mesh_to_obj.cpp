@@ -1,11 +1,9 @@
 // MeshToObj: comments, the object line, the vertex lines and the face lines.
 #include "formats/mesh_to_obj.h"
 
-#include "formats/float_text.h"
 #include "formats/mesh_check.h"
+#include "formats/text_line.h"
 #include "model/version.h"
-
-#include <charconv>
 
 namespace {
 
@@ -13,14 +11,6 @@ void AppendOneLine(std::string& out, std::string_view text)
 {
     for (char c : text)
         out += static_cast<unsigned char>(c) < 0x20 ? '_' : c;
-}
-
-void AppendIndex(std::string& out, std::uint32_t zeroBased)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, zeroBased + 1ull);
-    out += ' ';
-    out.append(buffer, result.ptr);
 }
 
 void AppendHeader(std::string& out, const TMesh& mesh, std::string_view partName)
@@ -44,23 +34,30 @@ std::string MeshToObj(const TMesh& mesh, std::string_view partName)
 {
     CheckWritableMesh(mesh);
     std::string out;
-    out.reserve(64 + 32 * mesh.Points.size() + 20 * mesh.Triangles.size());
+    // Room for the usual line lengths, so that the text grows once.
+    out.reserve(256 + 48 * mesh.Points.size() + 32 * mesh.Triangles.size());
     AppendHeader(out, mesh, partName);
+    TTextLine line;
     for (const TPoint3& p : mesh.Points) {
-        out += "v ";
-        AppendFloat(out, p.X);
-        out += ' ';
-        AppendFloat(out, p.Y);
-        out += ' ';
-        AppendFloat(out, p.Z);
-        out += "\r\n";
+        line.Text("v ");
+        line.Float(p.X);
+        line.Char(' ');
+        line.Float(p.Y);
+        line.Char(' ');
+        line.Float(p.Z);
+        line.Text("\r\n");
+        line.AppendTo(out);
     }
+    // OBJ counts its vertices from 1.
     for (const TTriangle& t : mesh.Triangles) {
-        out += 'f';
-        AppendIndex(out, t.A);
-        AppendIndex(out, t.B);
-        AppendIndex(out, t.C);
-        out += "\r\n";
+        line.Text("f ");
+        line.Number(t.A + 1ull);
+        line.Char(' ');
+        line.Number(t.B + 1ull);
+        line.Char(' ');
+        line.Number(t.C + 1ull);
+        line.Text("\r\n");
+        line.AppendTo(out);
     }
     return out;
 }

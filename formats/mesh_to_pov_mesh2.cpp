@@ -1,11 +1,10 @@
 // MeshToPovMesh2: the comment lines, the declaration, the vertex and index lists.
 #include "formats/mesh_to_pov_mesh2.h"
 
-#include "formats/float_text.h"
 #include "formats/mesh_check.h"
+#include "formats/text_line.h"
 #include "model/version.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -33,51 +32,52 @@ void RequireIdentifier(std::string_view name)
         throw std::invalid_argument("\"" + std::string(name) + "\" cannot name a POV-Ray object");
 }
 
-void AppendIndex(std::string& out, std::uint32_t index)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, index);
-    out.append(buffer, result.ptr);
-}
-
 // Every element but the last ends with a comma; POV-Ray reads no comma after the last one.
-void AppendSeparator(std::string& out, bool last)
+void PutSeparator(TTextLine& line, bool last)
 {
-    out += last ? "\r\n" : ",\r\n";
+    line.Text(last ? "\r\n" : ",\r\n");
 }
 
 void AppendVertexVectors(std::string& out, const TMesh& mesh)
 {
-    out += "  vertex_vectors {\r\n    " + std::to_string(mesh.Points.size());
-    AppendSeparator(out, mesh.Points.empty());
+    TTextLine line;
+    line.Text("  vertex_vectors {\r\n    ");
+    line.Number(mesh.Points.size());
+    PutSeparator(line, mesh.Points.empty());
+    line.AppendTo(out);
     for (std::size_t i = 0; i < mesh.Points.size(); ++i) {
         const TPoint3& p = mesh.Points[i];
-        out += "    <";
-        AppendFloat(out, p.X);
-        out += ", ";
-        AppendFloat(out, p.Y);
-        out += ", ";
-        AppendFloat(out, p.Z);
-        out += '>';
-        AppendSeparator(out, i + 1 == mesh.Points.size());
+        line.Text("    <");
+        line.Float(p.X);
+        line.Text(", ");
+        line.Float(p.Y);
+        line.Text(", ");
+        line.Float(p.Z);
+        line.Char('>');
+        PutSeparator(line, i + 1 == mesh.Points.size());
+        line.AppendTo(out);
     }
     out += "  }\r\n";
 }
 
 void AppendFaceIndices(std::string& out, const TMesh& mesh)
 {
-    out += "  face_indices {\r\n    " + std::to_string(mesh.Triangles.size());
-    AppendSeparator(out, mesh.Triangles.empty());
+    TTextLine line;
+    line.Text("  face_indices {\r\n    ");
+    line.Number(mesh.Triangles.size());
+    PutSeparator(line, mesh.Triangles.empty());
+    line.AppendTo(out);
     for (std::size_t i = 0; i < mesh.Triangles.size(); ++i) {
         const TTriangle& t = mesh.Triangles[i];
-        out += "    <";
-        AppendIndex(out, t.A);
-        out += ", ";
-        AppendIndex(out, t.B);
-        out += ", ";
-        AppendIndex(out, t.C);
-        out += '>';
-        AppendSeparator(out, i + 1 == mesh.Triangles.size());
+        line.Text("    <");
+        line.Number(t.A);
+        line.Text(", ");
+        line.Number(t.B);
+        line.Text(", ");
+        line.Number(t.C);
+        line.Char('>');
+        PutSeparator(line, i + 1 == mesh.Triangles.size());
+        line.AppendTo(out);
     }
     out += "  }\r\n";
 }
@@ -90,7 +90,8 @@ std::string MeshToPovMesh2(const TMesh& mesh, std::string_view declareName)
     CheckWritableMesh(mesh);
     const std::string name = std::string(declareName) + std::string(kPovSolidSuffix);
     std::string out;
-    out.reserve(256 + 40 * mesh.Points.size() + 24 * mesh.Triangles.size());
+    // Room for the usual line lengths, so that the text grows once.
+    out.reserve(512 + 56 * mesh.Points.size() + 40 * mesh.Triangles.size());
     out += "//  " + std::string(declareName) + " as a closed triangle mesh, written by " +
            kApplicationTitle + "\r\n";
     out += "//  Use: #include this file, then object { " + name + " texture { ... } }\r\n";

@@ -51,10 +51,9 @@ TOutput MakeSolid(const TFastener& fastener, const TOutputContext& context, std:
 {
     const std::optional<TResolvedThread> thread = ResolveThread(fastener, context.Thread);
     const TMesh mesh = BuildThreadedSolid(fastener, thread, context.Segments);
-    CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
     TOutput output;
+    output.Measures = CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
     output.Files.push_back({fastener.Name + std::string(ext), Formatter(mesh, fastener)});
-    output.Measures = MeasureMesh(mesh);
     if (thread)
         output.Text.push_back(ThreadReport(*thread));
     return output;

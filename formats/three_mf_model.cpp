@@ -1,11 +1,9 @@
 // ThreeMfModelXml: the model element, its metadata, the mesh object and the build.
 #include "formats/three_mf_model.h"
 
-#include "formats/float_text.h"
 #include "formats/markup_text.h"
 #include "formats/mesh_check.h"
-
-#include <charconv>
+#include "formats/text_line.h"
 
 namespace {
 
@@ -21,39 +19,33 @@ void AppendMetadata(std::string& out, const char* name, const std::string& value
 void AppendVertices(std::string& out, const TMesh& mesh)
 {
     out += "    <vertices>\n";
+    TTextLine line;
     for (const TPoint3& p : mesh.Points) {
-        out += "     <vertex x=\"";
-        AppendFloat(out, p.X);
-        out += "\" y=\"";
-        AppendFloat(out, p.Y);
-        out += "\" z=\"";
-        AppendFloat(out, p.Z);
-        out += "\"/>\n";
+        line.Text("     <vertex x=\"");
+        line.Float(p.X);
+        line.Text("\" y=\"");
+        line.Float(p.Y);
+        line.Text("\" z=\"");
+        line.Float(p.Z);
+        line.Text("\"/>\n");
+        line.AppendTo(out);
     }
     out += "    </vertices>\n";
-}
-
-void AppendIndex(std::string& out, const char* attribute, std::uint32_t index)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, index);
-    out += attribute;
-    out += "=\"";
-    out.append(buffer, result.ptr);
-    out += '"';
 }
 
 void AppendTriangles(std::string& out, const TMesh& mesh)
 {
     out += "    <triangles>\n";
+    TTextLine line;
     for (const TTriangle& t : mesh.Triangles) {
-        out += "     <triangle ";
-        AppendIndex(out, "v1", t.A);
-        out += ' ';
-        AppendIndex(out, "v2", t.B);
-        out += ' ';
-        AppendIndex(out, "v3", t.C);
-        out += "/>\n";
+        line.Text("     <triangle v1=\"");
+        line.Number(t.A);
+        line.Text("\" v2=\"");
+        line.Number(t.B);
+        line.Text("\" v3=\"");
+        line.Number(t.C);
+        line.Text("\"/>\n");
+        line.AppendTo(out);
     }
     out += "    </triangles>\n";
 }
@@ -64,7 +56,8 @@ std::string ThreeMfModelXml(const TMesh& mesh, const TPartInfo& part)
 {
     CheckWritableMesh(mesh);
     std::string out;
-    out.reserve(1024 + 56 * mesh.Points.size() + 48 * mesh.Triangles.size());
+    // Room for the usual line lengths, so that the text grows once.
+    out.reserve(1024 + 72 * mesh.Points.size() + 64 * mesh.Triangles.size());
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<model unit=\"millimeter\" xml:lang=\"en-US\" "
            "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\">\n";

@@ -4,6 +4,7 @@
 
 #include "mesh/mesh.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -43,6 +43,8 @@ TSweptEdges SweepProfiles(TMeshBuilder& builder, const TSweptShape& shape)
             width = profile.size();
             assert(width >= 2);
             grid.reserve(width * angleCount);
+            // At most a point per profile point and two triangles per quad.
+            builder.ReserveMore(width * angleCount, 2 * (width - 1) * angleCount);
             axisPoints.assign(width, kNoPoint);
         }
         assert(profile.size() == width);

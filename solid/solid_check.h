@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mesh/mesh.h"
+#include "solid/mesh_measures.h"
 
 #include <optional>
 #include <string>
@@ -12,5 +13,6 @@
 // "volume is not positive", "genus is 1, not 0"), or nothing for a valid solid of that genus.
 std::optional<std::string> FindSolidFault(const TMesh& mesh, int genus);
 
-// Throws ESolidError "<partName>: <fault>" for the first fault FindSolidFault finds.
-void CheckSolid(const TMesh& mesh, int genus, std::string_view partName);
+// Throws ESolidError "<partName>: <fault>" for the first fault FindSolidFault finds; returns
+// the solid's measures, the very numbers MeasureMesh gives, taken on the check's own passes.
+TMeshMeasures CheckSolid(const TMesh& mesh, int genus, std::string_view partName);

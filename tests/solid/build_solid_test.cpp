@@ -10,7 +10,9 @@
 #include "solid/solid_error.h"
 #include "solid_cases.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -36,13 +38,24 @@ double RelativeVolumeError(const TFastener& fastener, int segments)
     return SignedVolume(Solid(fastener, segments)) / CsgVolume(fastener) - 1.0;
 }
 
+// The check's measures, taken on its own passes, are MeasureMesh's to the last bit: the
+// manifest and --report print them.
 TEST_P(EverySolid, PassesTheSelfCheckAtEverySegmentCount)
 {
     const TFastener& fastener = GetParam().Fastener;
     for (const int segments : {kMinSolidSegments, 7, 13, 60, 61, 250, kMaxSolidSegments}) {
         SCOPED_TRACE(segments);
-        EXPECT_NO_THROW(
-            CheckSolid(Solid(fastener, segments), TypeInfo(fastener.Type).Genus, fastener.Name));
+        const TMesh mesh = Solid(fastener, segments);
+        TMeshMeasures checked{};
+        ASSERT_NO_THROW(checked = CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name));
+        const TMeshMeasures measured = MeasureMesh(mesh);
+        EXPECT_EQ(checked.Triangles, measured.Triangles);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(checked.Volume),
+                  std::bit_cast<std::uint64_t>(measured.Volume));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(checked.Mass),
+                  std::bit_cast<std::uint64_t>(measured.Mass));
+        EXPECT_EQ(checked.Box.Min, measured.Box.Min);
+        EXPECT_EQ(checked.Box.Max, measured.Box.Max);
     }
 }
 

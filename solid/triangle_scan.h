@@ -1,0 +1,26 @@
+// The self-check's pass over the triangles: every index names a point, no triangle has zero
+// area, and on the way the volume and every point's count of corners.
+#pragma once
+
+#include "mesh/mesh.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TTriangleScan {
+    // The first triangle, in triangle order, that names a missing point or has zero area.
+    std::optional<std::string> Fault;
+    // Six times the volume, summed as SignedVolume sums it; complete when there is no fault.
+    double SixTimesVolume = 0.0;
+    // Corners[p]: the triangles point p is a corner of, complete when there is no fault; one
+    // entry more than points, zero, so that the edge pass can sum the counts into starts.
+    std::vector<std::uint32_t> Corners;
+};
+
+// A triangle whose doubled area is at most this share of its longest edge squared is flat: its
+// corners lie on one line within what single precision resolves.
+inline constexpr double kFlatRatio = 1e-9;
+
+TTriangleScan ScanTriangles(const TMesh& mesh);

@@ -48,65 +48,46 @@ double RangeMeanDiameter(double nominal)
     return 0.0;
 }
 
-// The factor of a grade against grade 6, in the table of the bolt's Td2.
+// The tolerance grades against grade 6: for the bolt's Td2, for the nut's TD2 against the
+// bolt's grade-6 Td2, and for Td and TD1. 0 where the standard gives no factor.
+struct TGradeFactors {
+    int Grade;
+    double Pitch;
+    double NutPitch;
+    double Crest;
+};
+constexpr std::array<TGradeFactors, 7> kGradeFactors = {{
+    {3, 0.5, 0.0, 0.0},
+    {4, 0.63, 0.85, 0.63},
+    {5, 0.8, 1.06, 0.8},
+    {6, 1.0, 1.32, 1.0},
+    {7, 1.25, 1.7, 1.25},
+    {8, 1.6, 2.12, 1.6},
+    {9, 2.0, 0.0, 0.0},
+}};
+
+double GradeFactor(int grade, double TGradeFactors::*column)
+{
+    for (const TGradeFactors& factors : kGradeFactors)
+        if (factors.Grade == grade && factors.*column != 0.0)
+            return factors.*column;
+    assert(false && "no such grade");
+    return 0.0;
+}
+
 double PitchGradeFactor(int grade)
 {
-    switch (grade) {
-    case 3:
-        return 0.5;
-    case 4:
-        return 0.63;
-    case 5:
-        return 0.8;
-    case 6:
-        return 1.0;
-    case 7:
-        return 1.25;
-    case 8:
-        return 1.6;
-    case 9:
-        return 2.0;
-    }
-    assert(false && "no such grade");
-    return 0.0;
+    return GradeFactor(grade, &TGradeFactors::Pitch);
 }
 
-// The nut's TD2 against the bolt's grade-6 Td2.
 double NutPitchGradeFactor(int grade)
 {
-    switch (grade) {
-    case 4:
-        return 0.85;
-    case 5:
-        return 1.06;
-    case 6:
-        return 1.32;
-    case 7:
-        return 1.7;
-    case 8:
-        return 2.12;
-    }
-    assert(false && "no such grade");
-    return 0.0;
+    return GradeFactor(grade, &TGradeFactors::NutPitch);
 }
 
-// The factor of a grade against grade 6 for Td and TD1.
 double CrestGradeFactor(int grade)
 {
-    switch (grade) {
-    case 4:
-        return 0.63;
-    case 5:
-        return 0.8;
-    case 6:
-        return 1.0;
-    case 7:
-        return 1.25;
-    case 8:
-        return 1.6;
-    }
-    assert(false && "no such grade");
-    return 0.0;
+    return GradeFactor(grade, &TGradeFactors::Crest);
 }
 
 } // namespace

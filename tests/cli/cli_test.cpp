@@ -244,6 +244,23 @@ TEST_F(Cli, WritesASolidInEveryFormatIntoTheOutputDirectory)
     EXPECT_EQ(FileNames(Work), TLines{});
 }
 
+// libzip, and the libcrypto it brings, cost more to load than a whole RAW run: only the 3MF
+// writer loads libzip, when it needs it.
+TEST_F(Cli, LinksNoZipLibrary)
+{
+    TCliCall call;
+    call.Program = "/usr/bin/objdump";
+    call.Arguments = {"-p", TORVEX_CLI};
+    call.WorkingDirectory = Work;
+    TCliResult dump = RunCli(call);
+    ASSERT_EQ(dump.ExitStatus, 0) << dump.Err;
+    for (const std::string& line : SplitLines(dump.Out, "\n"))
+        if (line.find("NEEDED") != std::string::npos) {
+            EXPECT_EQ(line.find("libzip"), std::string::npos) << line;
+            EXPECT_EQ(line.find("libcrypto"), std::string::npos) << line;
+        }
+}
+
 TEST_F(Cli, ALengthWithoutASolidNamesTheShortestAndWritesNothing)
 {
     TCliResult result = Run({"--format", "stl", "M10B", "0.5"});

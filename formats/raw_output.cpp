@@ -14,5 +14,5 @@ TOutput MakeRaw(const TFastener& fastener, const TOutputContext&)
 } // namespace
 
 extern const TOutputFormat kRawFormat = {
-    "raw", "RAW triangles", ".RAW", false, true, MakeRaw,
+    "raw", "RAW triangles", ".RAW", false, false, true, MakeRaw,
 };

@@ -16,17 +16,8 @@ constexpr std::size_t kRawSizeEstimate = 1500 * 96;
 void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
 {
     const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
-    char line[9 * (kRawNumberMaxLength + 2) + 2];
-    char* end = line;
-    for (int i = 0; i < 9; ++i) {
-        if (i > 0) {
-            *end++ = ' ';
-            *end++ = ' ';
-        }
-        end = PutRawNumber(end, coordinates[i]);
-    }
-    *end++ = '\r';
-    *end++ = '\n';
+    char line[kRawLineMaxLength];
+    char* end = PutRawLine(line, coordinates);
     out_.append(line, end);
 }
 

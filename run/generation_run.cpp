@@ -82,7 +82,8 @@ void Show(const TRunResult& result, TRunView& view)
 TOutput MakeOutput(const TOutputFormat& format, const TBoltObj& bolt)
 {
     TOutputContext context;
-    context.Date = bolt.Today();
+    if (format.NeedsDate)
+        context.Date = bolt.Today();
     if (format.NeedsTemplate)
         context.TemplateLines = ReadTemplateLines(bolt.ProgramDirectory);
     return format.Make(bolt.Selected(), context);

@@ -23,3 +23,25 @@ TEST(OutputFormats, EveryRowNamesItsMainFileAfterThePart)
     }
     EXPECT_EQ(FindOutputFormat("POV"), nullptr);
 }
+
+// The run reads the clock and TEX_.INC only for a format that says it needs them: a format
+// that used either without saying so would write an empty date or no textures.
+TEST(OutputFormats, UseTheDateAndTemplateOnlyWhenTheySaySo)
+{
+    TOutputContext full;
+    full.Date = "24.05.1996";
+    full.TemplateLines = platform::ReadLinesFile(SourceDir() + "data/TEX_.INC");
+    const TFastener fastener = MakeFastener(*FindFastener("M8S"), 25.0f);
+    for (const TOutputFormat* format : OutputFormats()) {
+        TOutputContext bare = full;
+        if (!format->NeedsDate)
+            bare.Date.clear();
+        if (!format->NeedsTemplate)
+            bare.TemplateLines.clear();
+        const TOutput expected = format->Make(fastener, full);
+        const TOutput made = format->Make(fastener, bare);
+        ASSERT_EQ(made.Files.size(), expected.Files.size()) << format->Word;
+        for (std::size_t i = 0; i < made.Files.size(); ++i)
+            EXPECT_EQ(made.Files[i].Bytes, expected.Files[i].Bytes) << made.Files[i].Name;
+    }
+}

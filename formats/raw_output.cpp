@@ -7,7 +7,11 @@ namespace {
 TOutput MakeRaw(const TFastener& fastener, const TOutputContext&)
 {
     TOutput output;
-    output.Files.push_back({fastener.Name + ".RAW", mesh::RawText(fastener)});
+    // Made while it is written: the largest file of all, it would otherwise need as many fresh
+    // pages of memory as the file system takes to hold it.
+    output.Files.push_back({fastener.Name + ".RAW", {}, [fastener](const platform::TPutBytes& put) {
+                                mesh::WriteRawText(fastener, put);
+                            }});
     return output;
 }
 

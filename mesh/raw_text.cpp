@@ -17,18 +17,22 @@ void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoin
 {
     const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
     char line[kRawLineMaxLength];
-    char* end = PutRawLine(line, coordinates);
-    out_.append(line, end);
+    const char* end = PutRawLine(line, coordinates);
+    put_(std::string_view(line, static_cast<std::size_t>(end - line)));
+}
+
+void WriteRawText(const TFastener& fastener, const TPutRawLine& put)
+{
+    put(fastener.Name + "\r\n");
+    TRawTextSink sink(put);
+    WriteFastenerMesh(sink, fastener);
 }
 
 std::string RawText(const TFastener& fastener)
 {
     std::string out;
     out.reserve(kRawSizeEstimate);
-    out += fastener.Name;
-    out += "\r\n";
-    TRawTextSink sink(out);
-    WriteFastenerMesh(sink, fastener);
+    WriteRawText(fastener, [&out](std::string_view line) { out += line; });
     return out;
 }
 

@@ -4,21 +4,31 @@
 #include "mesh/mesh.h"
 #include "model/fastener.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace mesh {
 
+// Takes RAW text line by line, each line with its CR LF.
+using TPutRawLine = std::function<void(std::string_view line)>;
+
 class TRawTextSink : public TTriangleSink {
 public:
-    // Appends to out, which must outlive the sink.
-    explicit TRawTextSink(std::string& out) : out_(out) {}
+    // Hands each line to put.
+    explicit TRawTextSink(TPutRawLine put) : put_(std::move(put)) {}
     void AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3) override;
 
 private:
-    std::string& out_;
+    TPutRawLine put_;
 };
 
-// The whole RAW file of a fastener: the name line, then one line per triangle, CR LF.
+// The whole RAW file of a fastener: the name line, then one line per triangle, CR LF, handed
+// to put line by line.
+void WriteRawText(const TFastener& fastener, const TPutRawLine& put);
+
+// The same file in one string.
 std::string RawText(const TFastener& fastener);
 
 } // namespace mesh

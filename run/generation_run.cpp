@@ -119,9 +119,9 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     bolt.SelectFastener(name, length, true);
     bolt.Add(name);
     const TOutput output = MakeOutput(*FindOutputFormat(FormatWord(TOutputKind::Mesh)), bolt);
-    platform::WriteOutputFiles(request.OutputDirectory, output.Files);
+    const std::size_t size =
+        platform::WriteOutputFiles(request.OutputDirectory, output.Files).front();
     const std::string& fileName = output.Files.front().Name;
-    const std::size_t size = output.Files.front().Bytes.size();
 
     TRunResult result;
     result.Report = {kApplicationTitle, kMakerCredit, " ",

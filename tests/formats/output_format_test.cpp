@@ -19,7 +19,7 @@ TEST(OutputFormats, EveryRowNamesItsMainFileAfterThePart)
         EXPECT_EQ(output.Files.front().Name, "M8S" + std::string(format->Extension))
             << format->Word;
         for (const platform::TOutputFile& file : output.Files)
-            EXPECT_FALSE(file.Bytes.empty()) << file.Name;
+            EXPECT_FALSE(platform::WholeBytes(file).empty()) << file.Name;
     }
     EXPECT_EQ(FindOutputFormat("POV"), nullptr);
 }
@@ -42,6 +42,7 @@ TEST(OutputFormats, UseTheDateAndTemplateOnlyWhenTheySaySo)
         const TOutput made = format->Make(fastener, bare);
         ASSERT_EQ(made.Files.size(), expected.Files.size()) << format->Word;
         for (std::size_t i = 0; i < made.Files.size(); ++i)
-            EXPECT_EQ(made.Files[i].Bytes, expected.Files[i].Bytes) << made.Files[i].Name;
+            EXPECT_EQ(platform::WholeBytes(made.Files[i]), platform::WholeBytes(expected.Files[i]))
+                << made.Files[i].Name;
     }
 }

@@ -29,7 +29,7 @@ template <typename Operation>
 std::vector<std::string> OperationLines(const std::string& name, float length, Operation write)
 {
     std::string bytes;
-    mesh::TRawTextSink sink(bytes);
+    mesh::TRawTextSink sink([&bytes](std::string_view line) { bytes += line; });
     write(sink, Fastener(name, length));
     return RawLines(bytes);
 }

@@ -9,8 +9,7 @@ inline constexpr int kRawNumberMaxLength = 45;
 // The longest line PutRawLine writes: nine numbers, two blanks between each two, CR LF.
 inline constexpr int kRawLineMaxLength = 9 * kRawNumberMaxLength + 8 * 2 + 2;
 
-// Writes x's text at out and returns the position after it; the kRawNumberMaxLength bytes from
-// out must be writable, as bytes past the text may be overwritten. The text is that of the exact
+// Writes x's text at out and returns the position after it. The text is that of the exact
 // single-precision value, rounded to four decimals half away from zero; negative zero and
 // negative values that round to zero keep their "-". Throws std::domain_error for infinities
 // and NaNs.

@@ -4,29 +4,37 @@
 #include "mesh/mesh.h"
 #include "model/fastener.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace mesh {
 
-// Takes RAW text line by line, each line with its CR LF.
-using TPutRawLine = std::function<void(std::string_view line)>;
+// Takes RAW text in pieces of whole lines, each line with its CR LF.
+using TPutRawText = std::function<void(std::string_view text)>;
 
+// Writes the lines into a buffer of a few pages and hands the buffer's text to put whenever the
+// next line might not fit, and at Flush: one call for about two hundred lines, and the lines go
+// where they are put without being copied first.
 class TRawTextSink : public TTriangleSink {
 public:
-    // Hands each line to put.
-    explicit TRawTextSink(TPutRawLine put) : put_(std::move(put)) {}
+    explicit TRawTextSink(TPutRawText put);
     void AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3) override;
+    // A line of text of its own, CR LF included.
+    void AddLine(std::string_view line);
+    // Hands on what the buffer holds; call it after the last line.
+    void Flush();
 
 private:
-    TPutRawLine put_;
+    TPutRawText put_;
+    std::size_t used_ = 0;
+    char buffer_[16 * 1024];
 };
 
 // The whole RAW file of a fastener: the name line, then one line per triangle, CR LF, handed
-// to put line by line.
-void WriteRawText(const TFastener& fastener, const TPutRawLine& put);
+// to put in pieces.
+void WriteRawText(const TFastener& fastener, const TPutRawText& put);
 
 // The same file in one string.
 std::string RawText(const TFastener& fastener);

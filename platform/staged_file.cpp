@@ -55,24 +55,25 @@ int CreateTemporary(const std::string& finalPath, std::string& temporaryPath)
     }
 }
 
-// Gathers the pieces of a file into one buffer and writes it when it is full: one write call
-// for many pieces. A piece that does not fit goes out after the buffer, in one call of its own;
-// so does a whole file given at once. The buffer is small on purpose: every page of it is a
-// fresh page for a program that writes one file and ends.
+// Gathers small pieces of a file into one buffer and writes it when it is full: one write call
+// for many pieces. A large piece goes out in a call of its own, after what the buffer holds:
+// copying it first would cost more than the call it saves. So does a whole file given at once,
+// and the buffer's pages are then never touched: every page is a fresh page for a program that
+// writes one file and ends.
 class TFileWriter {
 public:
     explicit TFileWriter(int fd) : fd_(fd) {}
 
     void Put(std::string_view bytes)
     {
-        if (bytes.size() > sizeof buffer_ - used_) {
+        if (bytes.size() >= kOwnCall) {
             Flush();
-            if (bytes.size() >= sizeof buffer_) {
-                WriteAll(fd_, bytes);
-                written_ += bytes.size();
-                return;
-            }
+            WriteAll(fd_, bytes);
+            written_ += bytes.size();
+            return;
         }
+        if (bytes.size() > sizeof buffer_ - used_)
+            Flush();
         std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
     }
@@ -90,6 +91,7 @@ private:
     int fd_;
     std::size_t used_ = 0;
     std::size_t written_ = 0;
+    static constexpr std::size_t kOwnCall = 4096;
     char buffer_[16 * 1024];
 };
 

@@ -5,6 +5,7 @@
 #include "base/fixed_decimal.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -79,12 +80,35 @@ char* PutRawNumber(char* out, float x)
     return PutNumber(out, x);
 }
 
-char* PutRawLine(char* out, const float (&coordinates)[9])
+char* TRawNumberCache::Put(char* out, float x)
 {
-    out = PutNumber(out, coordinates[0]);
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    TEntry& entry = entries_[(bits * 0x9E3779B1u) >> 24];
+    if (const std::uint8_t length = entry.Length; entry.Bits == bits && length != 0) {
+        std::memcpy(out, &entry, sizeof entry);
+        return out + length;
+    }
+    return PutAndKeep(out, x, entry);
+}
+
+char* TRawNumberCache::PutAndKeep(char* out, float x, TEntry& entry)
+{
+    char* end = PutNumber(out, x);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (length <= sizeof entry.Text) {
+        std::memcpy(entry.Text, out, length);
+        entry.Length = static_cast<std::uint8_t>(length);
+        entry.Bits = std::bit_cast<std::uint32_t>(x);
+    }
+    return end;
+}
+
+char* PutRawLine(char* out, const float (&coordinates)[9], TRawNumberCache& cache)
+{
+    out = cache.Put(out, coordinates[0]);
     for (int i = 1; i < 9; ++i) {
         std::memcpy(out, "  ", 2);
-        out = PutNumber(out + 2, coordinates[i]);
+        out = cache.Put(out + 2, coordinates[i]);
     }
     std::memcpy(out, "\r\n", 2);
     return out + 2;

@@ -1,7 +1,6 @@
 // RAW lines: nine numbers a triangle, and the whole RAW file of a fastener.
 #include "mesh/raw_text.h"
 
-#include "base/raw_number.h"
 #include "mesh/mesh_writer.h"
 
 #include <cassert>
@@ -24,7 +23,7 @@ void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoin
     if (sizeof buffer_ - used_ < kRawLineMaxLength)
         Flush();
     const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
-    used_ = static_cast<std::size_t>(PutRawLine(buffer_ + used_, coordinates) - buffer_);
+    used_ = static_cast<std::size_t>(PutRawLine(buffer_ + used_, coordinates, numbers_) - buffer_);
 }
 
 void TRawTextSink::AddLine(std::string_view line)

@@ -1,6 +1,7 @@
 // The RAW text of a mesh: a triangle sink that writes each triangle as one line of nine numbers.
 #pragma once
 
+#include "base/raw_number.h"
 #include "mesh/mesh.h"
 #include "model/fastener.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     TPutRawText put_;
+    TRawNumberCache numbers_;
     std::size_t used_ = 0;
     char buffer_[16 * 1024];
 };

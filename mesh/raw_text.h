@@ -15,9 +15,11 @@ namespace mesh {
 // Takes RAW text in pieces of whole lines, each line with its CR LF.
 using TPutRawText = std::function<void(std::string_view text)>;
 
-// Writes the lines into a buffer of a few pages and hands the buffer's text to put whenever the
-// next line might not fit, and at Flush: one call for about two hundred lines, and the lines go
-// where they are put without being copied first.
+// Writes the lines into a buffer of 64 KB and hands the buffer's text to put whenever the next
+// line might not fit, and at Flush: the lines go where they are put without being copied first.
+// The size is measured: every page of the buffer is a fresh page of memory (on tmpfs the
+// larger cost), every piece a write call of its own (on ext4 the larger one); the largest RAW
+// file, 115 KB, goes out in two.
 class TRawTextSink : public TTriangleSink {
 public:
     explicit TRawTextSink(TPutRawText put);
@@ -31,7 +33,7 @@ private:
     TPutRawText put_;
     TRawNumberCache numbers_;
     std::size_t used_ = 0;
-    char buffer_[16 * 1024];
+    char buffer_[64 * 1024];
 };
 
 // The whole RAW file of a fastener: the name line, then one line per triangle, CR LF, handed

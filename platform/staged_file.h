@@ -26,8 +26,8 @@ public:
     // the bits of a newly created file).
     TStagedFile(std::string finalPath, std::string_view bytes, TSync sync,
                 const std::string& keepModeOf = {});
-    // The bytes made by `make`, gathered into writes of a few pages each. An exception it
-    // throws removes the temporary file and passes on as it is.
+    // The bytes made by `make`: small pieces gathered into one write call, large ones written
+    // as they come. An exception it throws removes the temporary file and passes on as it is.
     TStagedFile(std::string finalPath, const std::function<void(const TPutBytes&)>& make,
                 TSync sync, const std::string& keepModeOf = {});
     ~TStagedFile();

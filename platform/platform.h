@@ -12,12 +12,13 @@
 
 namespace platform {
 
-// A file that cannot be created, written or read. Message() (also what()) is the sentence the
-// user sees, naming the file; Reason() is the system's account of why ("No space left on
-// device"), in English whatever the locale, or "" when there is none.
-class EInOutError : public std::runtime_error {
+// A failure the user must see, in one shape: Message() (also what()) is the sentence the user
+// sees; Reason() is the system's account of why ("No space left on device"), in English
+// whatever the locale, or "" when there is none. Layers above the platform derive their own
+// failures from it, so that a reason found below travels up with theirs.
+class EFailure : public std::runtime_error {
 public:
-    explicit EInOutError(const std::string& message, std::string reason = {})
+    explicit EFailure(const std::string& message, std::string reason = {})
         : std::runtime_error(message), reason_(std::move(reason))
     {
     }
@@ -28,8 +29,14 @@ private:
     std::string reason_;
 };
 
-// The reason of a platform failure, "" for any other exception: the line a front end shows
-// under the message.
+// A file that cannot be created, written, read or started; the message names the file.
+class EInOutError : public EFailure {
+public:
+    using EFailure::EFailure;
+};
+
+// The reason of an EFailure, "" for any other exception: the line a front end shows under the
+// message.
 std::string ReasonOf(const std::exception& error);
 
 // The directory of the running executable, found through /proc/self/exe, ending in "/".

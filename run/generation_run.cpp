@@ -61,13 +61,17 @@ std::string ConverterDirectory(platform::TIniFile& settings, const platform::TIn
 }
 
 // Starts the batch file with its arguments as one command line, cut as the start function
-// cuts it; the line is kept in the result so it can be inspected.
+// cuts it; the line is kept in the result so it can be inspected. A failed start is the run's
+// own sentence, with the reason the start gave.
 void StartConverter(TRunResult& result, const std::string& batchFile, const std::string& arguments,
                     const char* failure)
 {
     result.CommandLine = (batchFile + " " + arguments).substr(0, kMaxCommandLine);
-    if (!platform::StartBatchFile(result.CommandLine, batchFile))
-        throw ERunError(failure);
+    try {
+        platform::StartBatchFile(result.CommandLine, batchFile);
+    } catch (const platform::EInOutError& error) {
+        throw ERunError(failure, error.Reason());
+    }
 }
 
 void Show(const TRunResult& result, TRunView& view)

@@ -218,7 +218,8 @@ TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
     TCliResult result = Run({"M10B"});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Out, "Created: M10B.POV\n");
-    EXPECT_EQ(result.Err, "POV created. POV2MDL-Translator not found....\n");
+    EXPECT_EQ(result.Err,
+              "POV created. POV2MDL-Translator not found....\nNo such file or directory\n");
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
 }
 

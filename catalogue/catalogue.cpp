@@ -59,6 +59,11 @@ TPartResult MakePart(const std::string& directory, const TCataloguePart& part,
         // The row first: a thread the part cannot have fails the part, not the catalogue.
         Row(part, options, "");
         output = format.Make(part.Fastener, options.Context);
+        // The manifest holds every file's SHA-256: each is made whole here.
+        for (platform::TOutputFile& file : output.Files) {
+            file.Bytes = platform::WholeBytes(file);
+            file.MakeBytes = nullptr;
+        }
     } catch (const std::exception& error) {
         TManifestRow row =
             Row(part, options,

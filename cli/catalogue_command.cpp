@@ -28,7 +28,8 @@ TCatalogueOptions CatalogueOptions(const TCliOptions& options, const TOutputForm
 {
     TCatalogueOptions catalogue;
     catalogue.Format = &format;
-    catalogue.Context.Date = platform::ShortDate();
+    if (format.NeedsDate)
+        catalogue.Context.Date = platform::ShortDate();
     catalogue.Context.Segments = options.Segments;
     catalogue.Context.Thread = options.Thread;
     catalogue.Context.Thread.SegmentsPerTurn = options.Segments;

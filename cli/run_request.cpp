@@ -16,7 +16,7 @@ std::string DefaultLength(const std::string& name)
 TRunRequest MakeRunRequest(const TCliOptions& options, const std::string& settingsPath,
                            const std::string& programDirectory)
 {
-    platform::TIniFile settings(settingsPath);
+    const platform::TIniSnapshot settings = platform::TIniFile(settingsPath).Snapshot();
     TRunRequest request;
     request.SizeText = options.Name.substr(0, options.Name.size() - 1);
     request.TypeIndex = static_cast<int>(kTypeLetters.find(options.Name.back()));

@@ -17,7 +17,7 @@
 // What a format may need besides the fastener, passed in so that no format reads the clock or
 // the disk.
 struct TOutputContext {
-    std::string Date;                       // the scene header's date text
+    std::string Date; // the scene header's date text, for formats that need it
     std::vector<std::string> TemplateLines; // the lines of TEX_.INC, for formats that need them
     int Segments = 60;                      // segments round the axis, for solids
     TThreadOptions Thread;                  // the thread of a solid; plain by default
@@ -36,6 +36,7 @@ struct TOutputFormat {
     std::string_view Description; // for help texts and save dialogs
     std::string_view Extension;   // of the main file, with its dot: ".POV"
     bool NeedsTemplate;           // reads TEX_.INC through TOutputContext::TemplateLines
+    bool NeedsDate;               // reads TOutputContext::Date
     bool KeepsFileNames;          // the bytes name the part: the files keep the part's name
     TOutput (*Make)(const TFastener& fastener, const TOutputContext& context);
 };

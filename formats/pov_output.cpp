@@ -23,5 +23,5 @@ TOutput MakePov(const TFastener& fastener, const TOutputContext& context)
 } // namespace
 
 extern const TOutputFormat kPovFormat = {
-    "pov", "POV-Ray scene", ".POV", true, true, MakePov,
+    "pov", "POV-Ray scene", ".POV", true, true, true, MakePov,
 };

@@ -7,12 +7,16 @@ namespace {
 TOutput MakeRaw(const TFastener& fastener, const TOutputContext&)
 {
     TOutput output;
-    output.Files.push_back({fastener.Name + ".RAW", mesh::RawText(fastener)});
+    // Made while it is written: the largest file of all, it would otherwise need as many fresh
+    // pages of memory as the file system takes to hold it.
+    output.Files.push_back({fastener.Name + ".RAW", {}, [fastener](const platform::TPutBytes& put) {
+                                mesh::WriteRawText(fastener, put);
+                            }});
     return output;
 }
 
 } // namespace
 
 extern const TOutputFormat kRawFormat = {
-    "raw", "RAW triangles", ".RAW", false, true, MakeRaw,
+    "raw", "RAW triangles", ".RAW", false, false, true, MakeRaw,
 };

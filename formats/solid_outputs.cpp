@@ -112,10 +112,13 @@ TOutput MakeMesh2(const TFastener& fastener, const TOutputContext& context)
 
 } // namespace
 
-extern const TOutputFormat kStlFormat = {"stl", "binary STL", ".stl", false, false, MakeStl};
-extern const TOutputFormat k3mfFormat = {"3mf", "3MF package", ".3mf", false, false, Make3mf};
-extern const TOutputFormat kObjFormat = {"obj", "Wavefront OBJ", ".obj", false, false, MakeObj};
-extern const TOutputFormat kGlbFormat = {"glb", "binary glTF", ".glb", false, false, MakeGlb};
+extern const TOutputFormat kStlFormat = {"stl", "binary STL", ".stl", false, false, false, MakeStl};
+extern const TOutputFormat k3mfFormat = {"3mf", "3MF package", ".3mf", false,
+                                         false, false,         Make3mf};
+extern const TOutputFormat kObjFormat = {"obj", "Wavefront OBJ", ".obj", false,
+                                         false, false,           MakeObj};
+extern const TOutputFormat kGlbFormat = {"glb", "binary glTF", ".glb", false,
+                                         false, false,         MakeGlb};
 extern const TOutputFormat kMesh2Format = {
-    "mesh2", "POV-Ray mesh2 include", ".mesh2.inc", false, false, MakeMesh2,
+    "mesh2", "POV-Ray mesh2 include", ".mesh2.inc", false, false, false, MakeMesh2,
 };

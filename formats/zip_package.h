@@ -14,6 +14,7 @@ struct TZipEntry {
 // earliest time a ZIP can hold), so the archive depends on nothing but the entries: not on the
 // clock, the time zone or the version of zlib, whose deflated bytes may change from one
 // release to the next. Storing also costs a fifth of the time of the fastest deflate level; the
-// price is a file about five times larger. Built by libzip; a failure of libzip (out of
-// memory) throws std::runtime_error with libzip's message.
+// price is a file about five times larger. Built by libzip, loaded at the first call: a
+// missing libzip throws platform::EInOutError naming it (see ZipLibrary), a failure of libzip
+// (out of memory) std::runtime_error with libzip's message.
 std::string ZipPackage(const std::vector<TZipEntry>& entries);

@@ -37,6 +37,17 @@ TStagedFile Staged(const std::string& path, std::string_view bytes)
     }
 }
 
+TStagedFile Staged(const std::string& path, const TOutputFile& file)
+{
+    if (!file.MakeBytes)
+        return Staged(path, file.Bytes);
+    try {
+        return TStagedFile(path, file.MakeBytes, TSync::No);
+    } catch (const std::system_error& failure) {
+        ThrowInOutError(CannotCreate(path), failure.code());
+    }
+}
+
 void PutInPlace(TStagedFile& file)
 {
     try {
@@ -97,7 +108,17 @@ std::string PathIn(const std::string& directory, const std::string& name)
     return directory + "/" + name;
 }
 
-void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files)
+std::string WholeBytes(const TOutputFile& file)
+{
+    if (!file.MakeBytes)
+        return file.Bytes;
+    std::string bytes;
+    file.MakeBytes([&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+std::vector<std::size_t> WriteOutputFiles(const std::string& directory,
+                                          const std::vector<TOutputFile>& files)
 {
     for (const TOutputFile& file : files) {
         assert(!file.Name.empty() && file.Name.find('/') == std::string::npos &&
@@ -106,10 +127,14 @@ void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFil
     }
     std::vector<TStagedFile> staged;
     staged.reserve(files.size());
-    for (const TOutputFile& file : files)
-        staged.push_back(Staged(PathIn(directory, file.Name), file.Bytes));
+    std::vector<std::size_t> sizes;
+    for (const TOutputFile& file : files) {
+        staged.push_back(Staged(PathIn(directory, file.Name), file));
+        sizes.push_back(staged.back().Size());
+    }
     for (auto file = staged.rbegin(); file != staged.rend(); ++file)
         PutInPlace(*file);
+    return sizes;
 }
 
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines)

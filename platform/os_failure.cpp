@@ -60,8 +60,8 @@ std::string CannotCreate(const std::string& path)
 
 std::string ReasonOf(const std::exception& error)
 {
-    if (const auto* inOut = dynamic_cast<const EInOutError*>(&error))
-        return inOut->Reason();
+    if (const auto* failure = dynamic_cast<const EFailure*>(&error))
+        return failure->Reason();
     return {};
 }
 

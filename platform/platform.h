@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,12 +12,13 @@
 
 namespace platform {
 
-// A file that cannot be created, written or read. Message() (also what()) is the sentence the
-// user sees, naming the file; Reason() is the system's account of why ("No space left on
-// device"), in English whatever the locale, or "" when there is none.
-class EInOutError : public std::runtime_error {
+// A failure the user must see, in one shape: Message() (also what()) is the sentence the user
+// sees; Reason() is the system's account of why ("No space left on device"), in English
+// whatever the locale, or "" when there is none. Layers above the platform derive their own
+// failures from it, so that a reason found below travels up with theirs.
+class EFailure : public std::runtime_error {
 public:
-    explicit EInOutError(const std::string& message, std::string reason = {})
+    explicit EFailure(const std::string& message, std::string reason = {})
         : std::runtime_error(message), reason_(std::move(reason))
     {
     }
@@ -27,8 +29,14 @@ private:
     std::string reason_;
 };
 
-// The reason of a platform failure, "" for any other exception: the line a front end shows
-// under the message.
+// A file that cannot be created, written, read or started; the message names the file.
+class EInOutError : public EFailure {
+public:
+    using EFailure::EFailure;
+};
+
+// The reason of an EFailure, "" for any other exception: the line a front end shows under the
+// message.
 std::string ReasonOf(const std::exception& error);
 
 // The directory of the running executable, found through /proc/self/exe, ending in "/".
@@ -56,11 +64,22 @@ std::string ShortDate();
 // the disk: see WriteOutputFiles.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
-// A file an output format makes: its bare name and its whole bytes.
+// Takes the bytes of a file that is made piece by piece, each piece after the one before.
+using TPutBytes = std::function<void(std::string_view bytes)>;
+
+// A file an output format makes: its bare name, and its whole bytes or the function that makes
+// them piece by piece while the file is written. A large file is better made so: held whole,
+// its bytes need as many fresh pages of memory, and a fresh page costs the program more than
+// writing its bytes to the file does.
 struct TOutputFile {
     std::string Name;
-    std::string Bytes;
+    std::string Bytes{}; // when MakeBytes is empty
+    // Calls put with the file's bytes in order; an exception it throws fails the file.
+    std::function<void(const TPutBytes& put)> MakeBytes{};
 };
+
+// The file's bytes whole: Bytes, or all that MakeBytes makes.
+std::string WholeBytes(const TOutputFile& file);
 
 // The path of a file named `name` in `directory`; "" stands for the current directory and
 // gives the bare name.
@@ -73,8 +92,10 @@ std::string PathIn(const std::string& directory, const std::string& name);
 // place after them; when one cannot be written, none is replaced. Output files are not synced
 // to the disk: they are made again by another run, and a sync per file costs more than the
 // whole run. Failures throw EInOutError("Cannot create file <path>", reason) for the first file
-// that failed.
-void WriteOutputFiles(const std::string& directory, const std::vector<TOutputFile>& files);
+// that failed; an exception of a file's MakeBytes is thrown as it is, and replaces nothing
+// either. Returns the size in bytes of each file, in the order of the list.
+std::vector<std::size_t> WriteOutputFiles(const std::string& directory,
+                                          const std::vector<TOutputFile>& files);
 
 // Writes each line followed by CR LF, through WriteFileBytes.
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);

@@ -1,11 +1,14 @@
 // StartBatchFile: a double fork, so that the started program belongs to init, not to us.
 #include "platform/process_start.h"
 
+#include "platform/escaped_text.h"
+#include "platform/os_failure.h"
 #include "platform/platform.h"
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +47,21 @@ void ResetInheritedState()
 #endif
 }
 
+// The batch file must be there and a regular file: /bin/sh would read a FIFO, or fail on a
+// directory only after this program has reported a start.
+void RefuseAllButARegularFile(const std::string& path, const std::string& failure)
+{
+    if (path.find('\0') != std::string::npos)
+        ThrowInOutError(failure, std::error_code(ENOENT, std::generic_category()));
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        ThrowInOutError(failure, std::error_code(errno, std::generic_category()));
+    if (S_ISDIR(info.st_mode))
+        ThrowInOutError(failure, std::error_code(EISDIR, std::generic_category()));
+    if (!S_ISREG(info.st_mode))
+        ThrowInOutError(failure, NotARegularFile());
+}
+
 [[noreturn]] void ReportAndExit(int reportFd, int error)
 {
     ssize_t ignored = ::write(reportFd, &error, sizeof error);
@@ -66,12 +84,18 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine)
     return words;
 }
 
-bool StartBatchFile(std::string_view commandLine, std::string_view batchFile)
+void StartBatchFile(std::string_view commandLine, std::string_view batchFile)
 {
+    const std::string failure = "Cannot start " + EscapeControlCharacters(batchFile);
     std::vector<std::string> words = SplitCommandLine(commandLine);
-    if (words.empty() || words.front() != batchFile || !batchFile.starts_with('/') ||
-        !FileExists(words.front()))
-        return false;
+    if (words.empty())
+        throw EInOutError(failure, "The command line is empty");
+    if (words.front() != batchFile)
+        throw EInOutError(failure,
+                          "The command line does not begin with the whole batch file name");
+    if (!batchFile.starts_with('/'))
+        throw EInOutError(failure, "The batch file's path is not absolute");
+    RefuseAllButARegularFile(words.front(), failure);
 
     // Everything the children need is made before the fork: after it, no allocation.
     std::vector<char*> argv;
@@ -83,13 +107,14 @@ bool StartBatchFile(std::string_view commandLine, std::string_view batchFile)
     // The grandchild reports a failed exec through this pipe; a successful exec closes it.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
-        return false;
+        ThrowInOutError(failure, std::error_code(errno, std::generic_category()));
 
     pid_t middle = ::fork();
     if (middle < 0) {
+        const int error = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return false;
+        ThrowInOutError(failure, std::error_code(error, std::generic_category()));
     }
     if (middle == 0) {
         ::close(report[0]);
@@ -113,7 +138,10 @@ bool StartBatchFile(std::string_view commandLine, std::string_view batchFile)
     while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
     }
     ::close(report[0]);
-    return got == 0;
+    if (got < 0)
+        ThrowInOutError(failure, std::error_code(errno, std::generic_category()));
+    if (got > 0)
+        ThrowInOutError(failure, std::error_code(error, std::generic_category()));
 }
 
 } // namespace platform

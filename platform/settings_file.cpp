@@ -1,4 +1,5 @@
-// TIniFile: the settings file on disk, read whole on every call and changed under a lock.
+// TIniFile: the settings file on disk, read whole on every call and changed under a lock;
+// TIniSnapshot: one read of it.
 #include "platform/settings_file.h"
 
 #include "platform/escaped_text.h"
@@ -54,19 +55,36 @@ std::string CurrentText(const std::string& path)
 
 } // namespace
 
+std::string TIniSnapshot::ReadString(const std::string& section, const std::string& key,
+                                     const std::string& defaultValue) const
+{
+    std::optional<std::string> value = ReadIniValue(text_, section, key);
+    return value ? std::move(*value) : defaultValue;
+}
+
+bool TIniSnapshot::Holds(const std::string& section, const std::string& key,
+                         const std::string& value) const
+{
+    return SetIniValue(text_, section, key, value) == text_;
+}
+
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const
 {
-    std::optional<std::string> value;
+    return Snapshot().ReadString(section, key, defaultValue);
+}
+
+TIniSnapshot TIniFile::Snapshot() const
+{
     try {
         if (std::optional<std::string> text = ReadWholeFile(path_))
-            value = ReadIniValue(*text, section, key);
+            return TIniSnapshot(std::move(*text));
     } catch (const std::system_error&) {
         // A file that cannot be read (a directory, a FIFO, no permission) holds no entries.
     }
-    return value ? std::move(*value) : defaultValue;
+    return TIniSnapshot(std::string());
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,16 +55,61 @@ int CreateTemporary(const std::string& finalPath, std::string& temporaryPath)
     }
 }
 
+// Gathers small pieces of a file into one buffer and writes it when it is full: one write call
+// for many pieces. A large piece goes out in a call of its own, after what the buffer holds:
+// copying it first would cost more than the call it saves. So does a whole file given at once,
+// and the buffer's pages are then never touched: every page is a fresh page for a program that
+// writes one file and ends.
+class TFileWriter {
+public:
+    explicit TFileWriter(int fd) : fd_(fd) {}
+
+    void Put(std::string_view bytes)
+    {
+        if (bytes.size() >= kOwnCall) {
+            Flush();
+            WriteAll(fd_, bytes);
+            written_ += bytes.size();
+            return;
+        }
+        if (bytes.size() > sizeof buffer_ - used_)
+            Flush();
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    void Flush()
+    {
+        WriteAll(fd_, std::string_view(buffer_, used_));
+        written_ += used_;
+        used_ = 0;
+    }
+
+    std::size_t Written() const { return written_; }
+
+private:
+    int fd_;
+    std::size_t used_ = 0;
+    std::size_t written_ = 0;
+    static constexpr std::size_t kOwnCall = 4096;
+    char buffer_[16 * 1024];
+};
+
 // Writes, syncs and closes; close is checked too, where a network file system reports a full
-// disk.
-void FillAndClose(int fd, std::string_view bytes, TSync sync, const std::string& keepModeOf)
+// disk. Returns the number of bytes written.
+std::size_t FillAndClose(int fd, const std::function<void(const TPutBytes&)>& make, TSync sync,
+                         const std::string& keepModeOf)
 {
+    std::size_t written = 0;
     try {
         struct stat old {};
         if (!keepModeOf.empty() && ::stat(keepModeOf.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
             ::fchmod(fd, old.st_mode & 07777) != 0)
             ThrowErrno();
-        WriteAll(fd, bytes);
+        TFileWriter writer(fd);
+        make([&writer](std::string_view bytes) { writer.Put(bytes); });
+        writer.Flush();
+        written = writer.Written();
         if (sync == TSync::BeforeRename && ::fsync(fd) != 0)
             ThrowErrno();
     } catch (...) {
@@ -72,6 +118,7 @@ void FillAndClose(int fd, std::string_view bytes, TSync sync, const std::string&
     }
     if (::close(fd) != 0)
         ThrowErrno();
+    return written;
 }
 
 } // namespace
@@ -92,12 +139,19 @@ void IgnoreFileSizeSignal()
 
 TStagedFile::TStagedFile(std::string finalPath, std::string_view bytes, TSync sync,
                          const std::string& keepModeOf)
+    : TStagedFile(
+          std::move(finalPath), [bytes](const TPutBytes& put) { put(bytes); }, sync, keepModeOf)
+{
+}
+
+TStagedFile::TStagedFile(std::string finalPath, const std::function<void(const TPutBytes&)>& make,
+                         TSync sync, const std::string& keepModeOf)
     : finalPath_(std::move(finalPath))
 {
     IgnoreFileSizeSignal();
     int fd = CreateTemporary(finalPath_, temporaryPath_);
     try {
-        FillAndClose(fd, bytes, sync, keepModeOf);
+        size_ = FillAndClose(fd, make, sync, keepModeOf);
     } catch (...) {
         ::unlink(temporaryPath_.c_str());
         throw;
@@ -111,7 +165,8 @@ TStagedFile::~TStagedFile()
 }
 
 TStagedFile::TStagedFile(TStagedFile&& other) noexcept
-    : finalPath_(std::move(other.finalPath_)), temporaryPath_(std::move(other.temporaryPath_))
+    : finalPath_(std::move(other.finalPath_)), temporaryPath_(std::move(other.temporaryPath_)),
+      size_(other.size_)
 {
     other.temporaryPath_.clear();
 }

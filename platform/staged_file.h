@@ -1,6 +1,9 @@
 // TStagedFile: a file's new bytes in a temporary file beside it, renamed over it when complete.
 #pragma once
 
+#include "platform/platform.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,10 @@ public:
     // the bits of a newly created file).
     TStagedFile(std::string finalPath, std::string_view bytes, TSync sync,
                 const std::string& keepModeOf = {});
+    // The bytes made by `make`: small pieces gathered into one write call, large ones written
+    // as they come. An exception it throws removes the temporary file and passes on as it is.
+    TStagedFile(std::string finalPath, const std::function<void(const TPutBytes&)>& make,
+                TSync sync, const std::string& keepModeOf = {});
     ~TStagedFile();
     TStagedFile(TStagedFile&& other) noexcept;
     TStagedFile(const TStagedFile&) = delete;
@@ -30,11 +37,14 @@ public:
     TStagedFile& operator=(TStagedFile&&) = delete;
 
     const std::string& FinalPath() const { return finalPath_; }
+    // The number of bytes the file holds.
+    std::size_t Size() const { return size_; }
     void PutInPlace();
 
 private:
     std::string finalPath_;
     std::string temporaryPath_; // "" once renamed
+    std::size_t size_ = 0;
 };
 
 // SIG_IGN for SIGXFSZ unless the program has a handler of its own; done once per process.

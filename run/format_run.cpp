@@ -47,7 +47,8 @@ TFormatResult RunFormat(const TFormatRequest& request)
         throw ERunError("Output directory " + request.OutputDirectory + " does not exist");
 
     TOutputContext context = request.Context;
-    context.Date = platform::ShortDate();
+    if (request.Format->NeedsDate)
+        context.Date = platform::ShortDate();
     if (request.Format->NeedsTemplate)
         context.TemplateLines = ReadTemplateLines(request.ProgramDirectory);
     const TOutput output = request.Format->Make(MakeFastener(*record, length), context);

@@ -42,35 +42,36 @@ private:
     TRunView& view_;
 };
 
-// The stored directory of a converter, or "Not Installed" (also written back) when its
-// program is not found there.
-std::string ConverterDirectory(platform::TIniFile& settings, const std::string& settingsPath,
-                               const settings::TEntry& entry, const std::string& programName,
-                               TConverter converter, TRunView& view)
+// The stored directory of a converter, or "Not Installed" (also written back, unless the file
+// holds it already or cannot be read) when its program is not found there.
+std::string ConverterDirectory(platform::TIniFile& settings, const platform::TIniSnapshot& stored,
+                               bool unreadable, const settings::TEntry& entry,
+                               const std::string& programName, TConverter converter, TRunView& view)
 {
-    const std::string stored = settings.ReadString(kRunPathSection, std::string(entry.Key),
-                                                   std::string(settings::kNotInstalled));
-    if (platform::FileExists(stored + programName))
-        return stored;
-    // A settings file that cannot be read (a directory, a FIFO) reads as "Not Installed"
-    // already; writing that back could only fail, so the run goes on without.
-    const bool unreadable =
-        platform::PathExists(settingsPath) && !platform::FileExists(settingsPath);
-    if (!unreadable)
-        settings.WriteString(kRunPathSection, std::string(entry.Key),
-                             std::string(settings::kNotInstalled));
+    const std::string section = kRunPathSection;
+    const std::string key(entry.Key);
+    const std::string notInstalled(settings::kNotInstalled);
+    const std::string directory = stored.ReadString(section, key, notInstalled);
+    if (platform::FileExists(directory + programName))
+        return directory;
+    if (!unreadable && !stored.Holds(section, key, notInstalled))
+        settings.WriteString(section, key, notInstalled);
     view.ShowConverterNotInstalled(converter);
-    return std::string(settings::kNotInstalled);
+    return notInstalled;
 }
 
 // Starts the batch file with its arguments as one command line, cut as the start function
-// cuts it; the line is kept in the result so it can be inspected.
+// cuts it; the line is kept in the result so it can be inspected. A failed start is the run's
+// own sentence, with the reason the start gave.
 void StartConverter(TRunResult& result, const std::string& batchFile, const std::string& arguments,
                     const char* failure)
 {
     result.CommandLine = (batchFile + " " + arguments).substr(0, kMaxCommandLine);
-    if (!platform::StartBatchFile(result.CommandLine, batchFile))
-        throw ERunError(failure);
+    try {
+        platform::StartBatchFile(result.CommandLine, batchFile);
+    } catch (const platform::EInOutError& error) {
+        throw ERunError(failure, error.Reason());
+    }
 }
 
 void Show(const TRunResult& result, TRunView& view)
@@ -82,7 +83,8 @@ void Show(const TRunResult& result, TRunView& view)
 TOutput MakeOutput(const TOutputFormat& format, const TBoltObj& bolt)
 {
     TOutputContext context;
-    context.Date = bolt.Today();
+    if (format.NeedsDate)
+        context.Date = bolt.Today();
     if (format.NeedsTemplate)
         context.TemplateLines = ReadTemplateLines(bolt.ProgramDirectory);
     return format.Make(bolt.Selected(), context);
@@ -118,9 +120,9 @@ TRunResult RunMesh(TBoltObj& bolt, const std::string& name, float length,
     bolt.SelectFastener(name, length, true);
     bolt.Add(name);
     const TOutput output = MakeOutput(*FindOutputFormat(FormatWord(TOutputKind::Mesh)), bolt);
-    platform::WriteOutputFiles(request.OutputDirectory, output.Files);
+    const std::size_t size =
+        platform::WriteOutputFiles(request.OutputDirectory, output.Files).front();
     const std::string& fileName = output.Files.front().Name;
-    const std::size_t size = output.Files.front().Bytes.size();
 
     TRunResult result;
     result.Report = {kApplicationTitle, kMakerCredit, " ",
@@ -151,12 +153,17 @@ TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& v
     TBusyState busy(view);
     bolt.ProgramDirectory = request.ProgramDirectory;
 
-    // Both converters are checked on every run, whatever is written.
+    // Both converters are checked on every run, whatever is written, from one read of the
+    // settings file. One that cannot be read (a directory, a FIFO) reads as "Not Installed"
+    // already; writing that back could only fail, so the run goes on without.
     platform::TIniFile settings(request.SettingsPath);
-    std::string pov2mdl = ConverterDirectory(settings, request.SettingsPath, settings::Pov2MdlPath,
+    const platform::TIniSnapshot stored = settings.Snapshot();
+    const bool unreadable =
+        platform::PathExists(request.SettingsPath) && !platform::FileExists(request.SettingsPath);
+    std::string pov2mdl = ConverterDirectory(settings, stored, unreadable, settings::Pov2MdlPath,
                                              "pov2mdl.exe", TConverter::Pov2Mdl, view);
     std::string threeDto3D =
-        ConverterDirectory(settings, request.SettingsPath, settings::ThreeDto3DPath, "3dto3d.exe",
+        ConverterDirectory(settings, stored, unreadable, settings::ThreeDto3DPath, "3dto3d.exe",
                            TConverter::ThreeDto3D, view);
 
     std::string name =

@@ -40,6 +40,6 @@ struct TRunResult {
 };
 
 // Writes the output files into the request's output directory. Failures propagate as exceptions
-// carrying the user's message (ERunError for a failed converter start); the busy state is
-// cleared on every path.
+// carrying the user's message (ERunError for a failed converter start, its Reason() the
+// start's); the busy state is cleared on every path.
 TRunResult RunGeneration(TBoltObj& bolt, const TRunRequest& request, TRunView& view);

@@ -1,9 +1,10 @@
-// ERunError, the generation run's own error: a failed converter start.
+// ERunError, the generation run's own error: a failed converter start, a missing output folder.
 #pragma once
 
-#include <stdexcept>
+#include "platform/platform.h"
 
-class ERunError : public std::runtime_error {
+// The message is the run's sentence; Reason() what the system said, when it said anything.
+class ERunError : public platform::EFailure {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::EFailure::EFailure;
 };

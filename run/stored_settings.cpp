@@ -3,7 +3,7 @@
 
 namespace settings {
 
-std::string ReadEntry(const platform::TIniFile& ini, const TEntry& entry)
+std::string ReadEntry(const platform::TIniReader& ini, const TEntry& entry)
 {
     return ini.ReadString(std::string(entry.Section), std::string(entry.Key),
                           std::string(entry.Default));
@@ -14,12 +14,12 @@ void WriteEntry(platform::TIniFile& ini, const TEntry& entry, const std::string&
     ini.WriteString(std::string(entry.Section), std::string(entry.Key), value);
 }
 
-TOutputKind StoredOutputKind(const platform::TIniFile& ini)
+TOutputKind StoredOutputKind(const platform::TIniReader& ini)
 {
     return OutputKindFromStored(ReadEntry(ini, OutputType));
 }
 
-int StoredTranslateChoice(const platform::TIniFile& ini)
+int StoredTranslateChoice(const platform::TIniReader& ini)
 {
     const std::string code = ReadEntry(ini, TranslateTarget);
     for (std::size_t i = 0; i < kTranslateTargets.size(); ++i)

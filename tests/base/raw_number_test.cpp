@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,4 +71,29 @@ TEST(RawNumber, RefusesWhatNoFileMayHold)
 {
     EXPECT_THROW(RawText(std::numeric_limits<float>::infinity()), std::domain_error);
     EXPECT_THROW(RawText(std::numeric_limits<float>::quiet_NaN()), std::domain_error);
+}
+
+// A pool of numbers small enough that they come back often and large enough that many share a
+// place in the cache; zeros of both signs, texts too long to be kept, and huge values among them.
+TEST(RawNumber, LinesFromTheCacheHoldEachNumbersOwnText)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> magnitude(-200.0f, 200.0f);
+    std::vector<float> pool = {0.0f, -0.0f, 123456.78f, -123456.78f, 1e20f, -1e-30f, 9.99995f};
+    while (pool.size() < 1500)
+        pool.push_back(magnitude(random) / (pool.size() % 3 == 0 ? 100.0f : 1.0f));
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+
+    mesh::TRawNumberCache cache;
+    for (int line = 0; line < 20000; ++line) {
+        float coordinates[9];
+        std::string expected;
+        for (int i = 0; i < 9; ++i) {
+            coordinates[i] = pool[pick(random)];
+            expected += (i > 0 ? "  " : "") + RawText(coordinates[i]);
+        }
+        expected += "\r\n";
+        char text[mesh::kRawLineMaxLength];
+        ASSERT_EQ(std::string(text, mesh::PutRawLine(text, coordinates, cache)), expected);
+    }
 }

@@ -218,7 +218,8 @@ TEST_F(Cli, AFailedConverterStartComesAfterTheCaption)
     TCliResult result = Run({"M10B"});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Out, "Created: M10B.POV\n");
-    EXPECT_EQ(result.Err, "POV created. POV2MDL-Translator not found....\n");
+    EXPECT_EQ(result.Err,
+              "POV created. POV2MDL-Translator not found....\nNo such file or directory\n");
     EXPECT_EQ(FileNames(Work), (TLines{"M10B.INC", "M10B.POV"}));
 }
 
@@ -242,6 +243,23 @@ TEST_F(Cli, WritesASolidInEveryFormatIntoTheOutputDirectory)
     EXPECT_EQ(FileNames(out),
               (TLines{"M8S.3mf", "M8S.glb", "M8S.mesh2.inc", "M8S.obj", "M8S.stl"}));
     EXPECT_EQ(FileNames(Work), TLines{});
+}
+
+// libzip, and the libcrypto it brings, cost more to load than a whole RAW run: only the 3MF
+// writer loads libzip, when it needs it.
+TEST_F(Cli, LinksNoZipLibrary)
+{
+    TCliCall call;
+    call.Program = "/usr/bin/objdump";
+    call.Arguments = {"-p", TORVEX_CLI};
+    call.WorkingDirectory = Work;
+    TCliResult dump = RunCli(call);
+    ASSERT_EQ(dump.ExitStatus, 0) << dump.Err;
+    for (const std::string& line : SplitLines(dump.Out, "\n"))
+        if (line.find("NEEDED") != std::string::npos) {
+            EXPECT_EQ(line.find("libzip"), std::string::npos) << line;
+            EXPECT_EQ(line.find("libcrypto"), std::string::npos) << line;
+        }
 }
 
 TEST_F(Cli, ALengthWithoutASolidNamesTheShortestAndWritesNothing)

@@ -27,11 +27,12 @@ std::string GoldenDir()
 void ExpectGolden(const platform::TOutputFile& actual)
 {
     const std::string expected = ReadFileBytes(GoldenDir() + actual.Name);
-    if (actual.Bytes == expected)
+    const std::string bytes = platform::WholeBytes(actual);
+    if (bytes == expected)
         return;
     std::filesystem::create_directories("golden-actual");
     const std::string path = std::filesystem::absolute("golden-actual/" + actual.Name).string();
-    WriteFileText(path, actual.Bytes);
+    WriteFileText(path, bytes);
     ADD_FAILURE() << actual.Name << " differs from its golden file; the actual file is " << path;
 }
 

@@ -19,7 +19,30 @@ TEST(OutputFormats, EveryRowNamesItsMainFileAfterThePart)
         EXPECT_EQ(output.Files.front().Name, "M8S" + std::string(format->Extension))
             << format->Word;
         for (const platform::TOutputFile& file : output.Files)
-            EXPECT_FALSE(file.Bytes.empty()) << file.Name;
+            EXPECT_FALSE(platform::WholeBytes(file).empty()) << file.Name;
     }
     EXPECT_EQ(FindOutputFormat("POV"), nullptr);
+}
+
+// The run reads the clock and TEX_.INC only for a format that says it needs them: a format
+// that used either without saying so would write an empty date or no textures.
+TEST(OutputFormats, UseTheDateAndTemplateOnlyWhenTheySaySo)
+{
+    TOutputContext full;
+    full.Date = "24.05.1996";
+    full.TemplateLines = platform::ReadLinesFile(SourceDir() + "data/TEX_.INC");
+    const TFastener fastener = MakeFastener(*FindFastener("M8S"), 25.0f);
+    for (const TOutputFormat* format : OutputFormats()) {
+        TOutputContext bare = full;
+        if (!format->NeedsDate)
+            bare.Date.clear();
+        if (!format->NeedsTemplate)
+            bare.TemplateLines.clear();
+        const TOutput expected = format->Make(fastener, full);
+        const TOutput made = format->Make(fastener, bare);
+        ASSERT_EQ(made.Files.size(), expected.Files.size()) << format->Word;
+        for (std::size_t i = 0; i < made.Files.size(); ++i)
+            EXPECT_EQ(platform::WholeBytes(made.Files[i]), platform::WholeBytes(expected.Files[i]))
+                << made.Files[i].Name;
+    }
 }

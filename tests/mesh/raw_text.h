@@ -29,7 +29,8 @@ template <typename Operation>
 std::vector<std::string> OperationLines(const std::string& name, float length, Operation write)
 {
     std::string bytes;
-    mesh::TRawTextSink sink(bytes);
+    mesh::TRawTextSink sink([&bytes](std::string_view text) { bytes += text; });
     write(sink, Fastener(name, length));
+    sink.Flush();
     return RawLines(bytes);
 }

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,77 @@ TEST(OutputFiles, AFailedRewriteKeepsThePreviousFilesAndLeavesNoTemporary)
         EXPECT_EQ(ReadFileBytes(dir.File("M10B.INC")), "old include\r\n") << c.Name;
         EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10B.INC", "M10B.POV"})) << c.Name;
     }
+}
+
+// Pieces of every size: many small ones running over the writer's buffer, one larger than it,
+// and empty ones.
+std::vector<std::string> Pieces()
+{
+    std::vector<std::string> pieces;
+    for (int i = 0; i < 900; ++i)
+        pieces.push_back("line " + std::to_string(i) + std::string(i % 97, '.') + "\r\n");
+    pieces.push_back(std::string(40000, 'b'));
+    pieces.push_back("");
+    for (int i = 0; i < 300; ++i)
+        pieces.push_back(std::string(1 + i % 200, char('a' + i % 26)));
+    return pieces;
+}
+
+platform::TOutputFile MadeInPieces(const std::string& name, std::vector<std::string> pieces,
+                                   std::size_t throwAfter = std::size_t(-1))
+{
+    return {name, {}, [pieces, throwAfter](const platform::TPutBytes& put) {
+                std::size_t given = 0;
+                for (const std::string& piece : pieces) {
+                    if (given++ == throwAfter)
+                        throw std::domain_error("no number for NaN");
+                    put(piece);
+                }
+            }};
+}
+
+TEST(OutputFiles, AFileMadeInPiecesIsWrittenWholeAndInOrder)
+{
+    TTempDir dir;
+    std::string whole;
+    for (const std::string& piece : Pieces())
+        whole += piece;
+    const std::vector<platform::TOutputFile> files = {MadeInPieces("M10I.RAW", Pieces()),
+                                                      {"M10I.INC", "include"}};
+    EXPECT_EQ(platform::WriteOutputFiles(dir.Path(), files),
+              (std::vector<std::size_t>{whole.size(), 7}));
+    EXPECT_EQ(ReadFileBytes(dir.File("M10I.RAW")), whole);
+    EXPECT_EQ(platform::WholeBytes(files[0]), whole);
+    EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10I.INC", "M10I.RAW"}));
+}
+
+TEST(OutputFiles, AFileMadeInPiecesThatFailsReplacesNothing)
+{
+    TTempDir dir;
+    platform::WriteOutputFiles(dir.Path(), kOldScene);
+    // The maker's own failure passes on as it is, after some of the file is written.
+    try {
+        platform::WriteOutputFiles(dir.Path(), {MadeInPieces("M10B.POV", Pieces(), 1000),
+                                                {"M10B.INC", "new include\r\n"}});
+        ADD_FAILURE() << "no error";
+    } catch (const std::domain_error& error) {
+        EXPECT_STREQ(error.what(), "no number for NaN");
+    }
+    // A disk that fills up between two of the writer's buffers.
+    {
+        TFileSizeLimit diskFull(20000);
+        try {
+            platform::WriteOutputFiles(
+                dir.Path(), {MadeInPieces("M10B.POV", Pieces()), {"M10B.INC", "new include\r\n"}});
+            ADD_FAILURE() << "no error";
+        } catch (const platform::EInOutError& error) {
+            EXPECT_EQ(error.Message(), "Cannot create file " + dir.File("M10B.POV"));
+            EXPECT_EQ(error.Reason(), "File too large");
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.POV")), "old scene\r\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.INC")), "old include\r\n");
+    EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10B.INC", "M10B.POV"}));
 }
 
 TEST(OutputFiles, WriteTheBytesIntoTheDirectoryWithoutAnythingElse)

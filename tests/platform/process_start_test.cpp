@@ -1,4 +1,5 @@
 // StartBatchFile: the words a batch file receives, no waiting, no zombie, no shell in between.
+#include "platform/platform.h"
 #include "platform/process_start.h"
 #include "support/fake_batch_file.h"
 #include "support/temp_dir.h"
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -46,10 +48,8 @@ TEST(StartBatchFile, RunsTheBatchFileWithTheOtherWordsAndDoesNotWait)
     // Ignored here, it must not stay ignored in the batch file.
     auto previous = std::signal(SIGPIPE, SIG_IGN);
 
-    bool started =
-        StartBatchFile(dir.File("trans.bat") + " /opt/conv/  M10B.POV ", dir.File("trans.bat"));
+    StartBatchFile(dir.File("trans.bat") + " /opt/conv/  M10B.POV ", dir.File("trans.bat"));
     std::signal(SIGPIPE, previous);
-    ASSERT_TRUE(started);
     // The batch file is still waiting for its gate: the start did not wait for it, and the
     // process it runs in is no child of ours.
     EXPECT_FALSE(std::filesystem::exists(dir.File("record")));
@@ -80,7 +80,7 @@ TEST(StartBatchFile, NothingInTheWordsReachesAShell)
     for (const auto& word : attack)
         commandLine += " " + word;
 
-    ASSERT_TRUE(StartBatchFile(commandLine, dir.File("trans.bat")));
+    StartBatchFile(commandLine, dir.File("trans.bat"));
     auto record = WaitForBatchRecord(dir.File("record"));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Arguments, attack);
@@ -89,15 +89,40 @@ TEST(StartBatchFile, NothingInTheWordsReachesAShell)
             << entry.path();
 }
 
+// The message names the batch file; the reason says why it did not start.
+void ExpectRefusal(const std::string& commandLine, const std::string& batchFile,
+                   const std::string& reason)
+{
+    try {
+        StartBatchFile(commandLine, batchFile);
+        ADD_FAILURE() << commandLine << ": started";
+    } catch (const platform::EInOutError& error) {
+        EXPECT_EQ(error.Message(), "Cannot start " + batchFile) << commandLine;
+        EXPECT_EQ(error.Reason(), reason) << commandLine;
+    }
+}
+
 TEST(StartBatchFile, FailsWithoutABatchFile)
 {
     TTempDir dir;
     std::filesystem::create_directory(dir.File("folder.bat"));
-    for (const std::string& commandLine :
-         {std::string(), std::string("   "), dir.File("missing.bat") + " /c/ M10B.POV",
-          dir.File("folder.bat") + " /c/ M10B.POV"})
-        EXPECT_FALSE(StartBatchFile(commandLine, SplitCommandLine(commandLine + " x").front()))
-            << commandLine;
+    ::mkfifo(dir.File("fifo.bat").c_str(), 0600);
+    struct Case {
+        std::string CommandLine;
+        std::string BatchFile;
+        const char* Reason;
+    };
+    for (const Case& c : {
+             Case{"", dir.File("trans.bat"), "The command line is empty"},
+             Case{"   ", dir.File("trans.bat"), "The command line is empty"},
+             Case{dir.File("missing.bat") + " /c/ M10B.POV", dir.File("missing.bat"),
+                  "No such file or directory"},
+             Case{dir.File("folder.bat") + " /c/ M10B.POV", dir.File("folder.bat"),
+                  "Is a directory"},
+             Case{dir.File("fifo.bat") + " /c/ M10B.POV", dir.File("fifo.bat"),
+                  "Not a regular file"},
+         })
+        ExpectRefusal(c.CommandLine, c.BatchFile, c.Reason);
     EXPECT_TRUE(HasNoChildren());
 }
 
@@ -109,13 +134,14 @@ TEST(StartBatchFile, StartsNothingButTheNamedBatchFile)
     std::filesystem::create_directory(dir.File("my tools"));
     WriteFakeBatchFile(dir.File("my tools/trans.bat"), dir.File("record"));
     WriteFakeBatchFile(dir.File("my"), dir.File("decoy-ran"));
-    std::string batchFile = dir.File("my tools/trans.bat");
-    EXPECT_FALSE(StartBatchFile(batchFile + " /c/ M10B.POV ", batchFile));
+    const std::string batchFile = dir.File("my tools/trans.bat");
+    const char* notWhole = "The command line does not begin with the whole batch file name";
+    ExpectRefusal(batchFile + " /c/ M10B.POV ", batchFile, notWhole);
     // Nor a relative one, which the current directory could supply.
     WriteFakeBatchFile(dir.File("trans.bat"), dir.File("relative-ran"));
-    EXPECT_FALSE(StartBatchFile("trans.bat /c/ M10B.POV ", "trans.bat"));
+    ExpectRefusal("trans.bat /c/ M10B.POV ", "trans.bat", "The batch file's path is not absolute");
     // Nor a name cut short.
-    EXPECT_FALSE(StartBatchFile(dir.File("my"), dir.File("my tools/trans.bat")));
+    ExpectRefusal(dir.File("my"), batchFile, notWhole);
 
     // Each refusal comes before any process is made, so nothing can still turn up later.
     EXPECT_TRUE(HasNoChildren());

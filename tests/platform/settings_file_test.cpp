@@ -52,6 +52,34 @@ TEST(SettingsFile, AMissingFileReadsAsTheDefaults)
               "/opt/pov/");
 }
 
+// One read for several values: what WriteString would leave alone, the snapshot says it holds.
+TEST(SettingsFile, ASnapshotReadsTheFileOnceAndKnowsWhatItHolds)
+{
+    TTempDir dir;
+    const std::string path = dir.File("TORVEX.INI");
+    WriteFileText(path, "[Path]\r\nPOV2MDLPath=Not Installed\r\n3DTO3DPath = Not Installed\r\n");
+    const platform::TIniSnapshot stored = TIniFile(path).Snapshot();
+    WriteFileText(path, "[Path]\r\nPOV2MDLPath=/opt/pov/\r\n");
+    EXPECT_EQ(stored.ReadString("path", "pov2mdlpath", "?"), "Not Installed");
+    EXPECT_EQ(stored.ReadString("Path", "Missing", "?"), "?");
+
+    struct Case {
+        const char* Key;
+        const char* Value;
+        bool Holds;
+    };
+    for (const Case& c :
+         {Case{"POV2MDLPath", "Not Installed", true}, Case{"pov2mdlpath", "Not Installed", true},
+          Case{"POV2MDLPath", "not installed", false},
+          // The spelling round "=" is kept on a rewrite: nothing to change.
+          Case{"3DTO3DPath", "Not Installed", true}, Case{"3DTO3DPath", "/opt/3d/", false},
+          Case{"Missing", "Not Installed", false}})
+        EXPECT_EQ(stored.Holds("Path", c.Key, c.Value), c.Holds) << c.Key << "=" << c.Value;
+
+    for (const std::string& unreadable : {dir.File("none.ini"), MadeDirectory(dir.File("d/"))})
+        EXPECT_EQ(TIniFile(unreadable).Snapshot().ReadString("Path", "POV2MDLPath", "?"), "?");
+}
+
 TEST(SettingsFile, AValueItHoldsAlreadyIsNotWrittenAgain)
 {
     TTempDir dir;

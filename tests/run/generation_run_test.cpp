@@ -226,8 +226,15 @@ TEST_F(GenerationRun, AFailedStartComesAfterTheFilesAndTheReport)
     for (const Case& c : {Case{0, "M6B.POV", "POV created. POV2MDL-Translator not found..."},
                           Case{1, "M6B.RAW", "RAW created. 3DTO3D.EXE not found..."}}) {
         View = {};
-        EXPECT_THROW_MSG(RunGeneration(Bolt, Request("M6", 0, "12", c.Kind), View), ERunError,
-                         c.Message);
+        try {
+            RunGeneration(Bolt, Request("M6", 0, "12", c.Kind), View);
+            ADD_FAILURE() << c.File << ": no error";
+        } catch (const ERunError& error) {
+            EXPECT_STREQ(error.what(), c.Message);
+            // The start's reason travels with the run's own sentence.
+            EXPECT_EQ(error.Reason(), "No such file or directory");
+            EXPECT_EQ(platform::ReasonOf(error), "No such file or directory");
+        }
         EXPECT_TRUE(fs::exists(Work + c.File));
         EXPECT_EQ(View.Calls,
                   (TLines{"busy", "report", "title Created: " + std::string(c.File), "idle"}));
@@ -251,6 +258,8 @@ TEST_F(GenerationRun, AProgramDirectoryWithABlankStartsNoOtherFile)
                 RunGeneration(Bolt, request, View);
             } catch (const ERunError& error) {
                 EXPECT_STREQ(error.what(), "POV created. POV2MDL-Translator not found...");
+                EXPECT_EQ(error.Reason(),
+                          "The command line does not begin with the whole batch file name");
                 throw;
             }
         },

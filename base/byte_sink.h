@@ -37,6 +37,10 @@ inline void PutBytes(TByteSink& sink, std::string_view bytes)
 // The bytes in a string.
 class TStringSink final : public TByteSink {
 public:
+    TStringSink() = default;
+    // Room for about `expected` bytes from the start: no string grown by copying.
+    explicit TStringSink(std::size_t expected) { text_.reserve(expected); }
+
     char* Room(std::size_t size) override
     {
         if (text_.size() - used_ < size)

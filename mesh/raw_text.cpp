@@ -5,6 +5,13 @@
 
 namespace mesh {
 
+namespace {
+
+// The longest file, the socket bolt's 1446 triangles, at a generous 96 bytes a line.
+constexpr std::size_t kRawSizeEstimate = 1500 * 96;
+
+} // namespace
+
 void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
 {
     const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
@@ -21,7 +28,7 @@ void WriteRawText(const TFastener& fastener, TByteSink& bytes)
 
 std::string RawText(const TFastener& fastener)
 {
-    TStringSink bytes;
+    TStringSink bytes(kRawSizeEstimate);
     WriteRawText(fastener, bytes);
     return bytes.Take();
 }

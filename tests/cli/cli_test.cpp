@@ -245,6 +245,20 @@ TEST_F(Cli, WritesASolidInEveryFormatIntoTheOutputDirectory)
     EXPECT_EQ(FileNames(Work), TLines{});
 }
 
+// The program loads libzip when the first 3MF is written, from threads at once in a catalogue
+// run; a statically linked program does so through the static C library's loader.
+TEST_F(Cli, A3mfCatalogueOnThreadsIsTheOneOnOneThread)
+{
+    for (const char* jobs : {"1", "4"}) {
+        TCliResult result =
+            Run({"--catalogue", std::string("parts") + jobs, "--format", "3mf", "--jobs", jobs});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out, std::string("Created 315 files in parts") + jobs + "\n");
+    }
+    EXPECT_EQ(ReadFileBytes(Work + "parts4/manifest.json"),
+              ReadFileBytes(Work + "parts1/manifest.json"));
+}
+
 // libzip, and the libcrypto it brings, cost more to load than a whole RAW run: only the 3MF
 // writer loads libzip, when it needs it.
 TEST_F(Cli, LinksNoZipLibrary)

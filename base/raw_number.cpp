@@ -96,7 +96,9 @@ char* TRawNumberCache::PutAndKeep(char* out, float x, TEntry& entry)
     char* end = PutNumber(out, x);
     const auto length = static_cast<std::size_t>(end - out);
     if (length <= sizeof entry.Text) {
-        std::memcpy(entry.Text, out, length);
+        // The whole field: a copy of fixed size is no call, and what follows the text is never
+        // read back (kRawNumberMaxLength bytes from out are the caller's).
+        std::memcpy(entry.Text, out, sizeof entry.Text);
         entry.Length = static_cast<std::uint8_t>(length);
         entry.Bits = std::bit_cast<std::uint32_t>(x);
     }

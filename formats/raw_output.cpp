@@ -9,8 +9,8 @@ TOutput MakeRaw(const TFastener& fastener, const TOutputContext&)
     TOutput output;
     // Made while it is written: the largest file of all, it would otherwise need as many fresh
     // pages of memory as the file system takes to hold it.
-    output.Files.push_back({fastener.Name + ".RAW", {}, [fastener](const platform::TPutBytes& put) {
-                                mesh::WriteRawText(fastener, put);
+    output.Files.push_back({fastener.Name + ".RAW", {}, [fastener](TByteSink& bytes) {
+                                mesh::WriteRawText(fastener, bytes);
                             }});
     return output;
 }

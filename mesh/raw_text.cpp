@@ -3,10 +3,6 @@
 
 #include "mesh/mesh_writer.h"
 
-#include <cassert>
-#include <cstring>
-#include <utility>
-
 namespace mesh {
 
 namespace {
@@ -16,47 +12,25 @@ constexpr std::size_t kRawSizeEstimate = 1500 * 96;
 
 } // namespace
 
-TRawTextSink::TRawTextSink(TPutRawText put) : put_(std::move(put)) {}
-
 void TRawTextSink::AddTriangle(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3)
 {
-    if (sizeof buffer_ - used_ < kRawLineMaxLength)
-        Flush();
     const float coordinates[9] = {p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z};
-    used_ = static_cast<std::size_t>(PutRawLine(buffer_ + used_, coordinates, numbers_) - buffer_);
+    char* line = bytes_.Room(kRawLineMaxLength);
+    bytes_.Commit(static_cast<std::size_t>(PutRawLine(line, coordinates, numbers_) - line));
 }
 
-void TRawTextSink::AddLine(std::string_view line)
+void WriteRawText(const TFastener& fastener, TByteSink& bytes)
 {
-    assert(line.size() <= sizeof buffer_ && "a line fits the buffer");
-    if (sizeof buffer_ - used_ < line.size())
-        Flush();
-    std::memcpy(buffer_ + used_, line.data(), line.size());
-    used_ += line.size();
-}
-
-void TRawTextSink::Flush()
-{
-    if (used_ == 0)
-        return;
-    put_(std::string_view(buffer_, used_));
-    used_ = 0;
-}
-
-void WriteRawText(const TFastener& fastener, const TPutRawText& put)
-{
-    TRawTextSink sink(put);
-    sink.AddLine(fastener.Name + "\r\n");
+    PutBytes(bytes, fastener.Name + "\r\n");
+    TRawTextSink sink(bytes);
     WriteFastenerMesh(sink, fastener);
-    sink.Flush();
 }
 
 std::string RawText(const TFastener& fastener)
 {
-    std::string out;
-    out.reserve(kRawSizeEstimate);
-    WriteRawText(fastener, [&out](std::string_view text) { out += text; });
-    return out;
+    TStringSink bytes(kRawSizeEstimate);
+    WriteRawText(fastener, bytes);
+    return bytes.Take();
 }
 
 } // namespace mesh

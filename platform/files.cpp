@@ -113,9 +113,9 @@ std::string WholeBytes(const TOutputFile& file)
 {
     if (!file.MakeBytes)
         return file.Bytes;
-    std::string bytes;
-    file.MakeBytes([&bytes](std::string_view piece) { bytes += piece; });
-    return bytes;
+    TStringSink bytes;
+    file.MakeBytes(bytes);
+    return bytes.Take();
 }
 
 std::vector<std::size_t> WriteOutputFiles(const std::string& directory,

@@ -1,6 +1,8 @@
 // The operating-system services the core uses: program directory, files, the date.
 #pragma once
 
+#include "base/byte_sink.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -64,9 +66,6 @@ std::string ShortDate();
 // the disk: see WriteOutputFiles.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
-// Takes the bytes of a file that is made piece by piece, each piece after the one before.
-using TPutBytes = std::function<void(std::string_view bytes)>;
-
 // A file an output format makes: its bare name, and its whole bytes or the function that makes
 // them piece by piece while the file is written. A large file is better made so: held whole,
 // its bytes need as many fresh pages of memory, and a fresh page costs the program more than
@@ -74,8 +73,8 @@ using TPutBytes = std::function<void(std::string_view bytes)>;
 struct TOutputFile {
     std::string Name;
     std::string Bytes{}; // when MakeBytes is empty
-    // Calls put with the file's bytes in order; an exception it throws fails the file.
-    std::function<void(const TPutBytes& put)> MakeBytes{};
+    // Puts the file's bytes into the sink in order; an exception it throws fails the file.
+    std::function<void(TByteSink& sink)> MakeBytes{};
 };
 
 // The file's bytes whole: Bytes, or all that MakeBytes makes.

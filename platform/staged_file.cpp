@@ -5,12 +5,14 @@
 #include "platform/os_failure.h"
 
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -55,27 +57,47 @@ int CreateTemporary(const std::string& finalPath, std::string& temporaryPath)
     }
 }
 
-// Gathers small pieces of a file into one buffer and writes it when it is full: one write call
-// for many pieces. A large piece goes out in a call of its own, after what the buffer holds:
-// copying it first would cost more than the call it saves. So does a whole file given at once,
-// and the buffer's pages are then never touched: every page is a fresh page for a program that
-// writes one file and ends.
-class TFileWriter {
-public:
-    explicit TFileWriter(int fd) : fd_(fd) {}
+// A file system that keeps its files in memory: a write call costs it little, a fresh page of
+// the program's memory more.
+bool KeepsFilesInMemory(int fd)
+{
+    struct statfs info {};
+    return ::fstatfs(fd, &info) == 0 && (info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC);
+}
 
-    void Put(std::string_view bytes)
+// The sink a file is made into: its buffer is written out whenever it holds kMemoryPiece bytes
+// (tmpfs, ramfs) or kDiskPiece (any other file system, where every write call that makes the
+// file longer costs more than the pages of a larger buffer: ext4 updates the inode for each).
+// Either way only the pages used are ever touched: a program that writes one file and ends
+// pays for every page of it as a fresh one.
+class TFileWriter final : public TByteSink {
+public:
+    explicit TFileWriter(int fd)
+        : fd_(fd), writeAt_(KeepsFilesInMemory(fd) ? kMemoryPiece : kDiskPiece)
     {
-        if (bytes.size() >= kOwnCall) {
+    }
+
+    char* Room([[maybe_unused]] std::size_t size) override
+    {
+        // Commit writes the buffer out before less than kMaxRoom is left.
+        assert(size <= kMaxRoom && sizeof buffer_ - used_ >= kMaxRoom);
+        return buffer_ + used_;
+    }
+
+    void Commit(std::size_t size) override
+    {
+        assert(size <= kMaxRoom);
+        used_ += size;
+        if (used_ >= writeAt_)
             Flush();
-            WriteAll(fd_, bytes);
-            written_ += bytes.size();
-            return;
-        }
-        if (bytes.size() > sizeof buffer_ - used_)
-            Flush();
-        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
-        used_ += bytes.size();
+    }
+
+    // A whole file at once: one write call, the buffer left alone.
+    void PutWhole(std::string_view bytes)
+    {
+        Flush();
+        WriteAll(fd_, bytes);
+        written_ += bytes.size();
     }
 
     void Flush()
@@ -88,16 +110,20 @@ public:
     std::size_t Written() const { return written_; }
 
 private:
+    static constexpr std::size_t kMemoryPiece = 16 * 1024;
+    static constexpr std::size_t kDiskPiece = 64 * 1024;
+
     int fd_;
+    std::size_t writeAt_;
     std::size_t used_ = 0;
     std::size_t written_ = 0;
-    static constexpr std::size_t kOwnCall = 4096;
-    char buffer_[16 * 1024];
+    char buffer_[kDiskPiece + kMaxRoom];
 };
 
-// Writes, syncs and closes; close is checked too, where a network file system reports a full
-// disk. Returns the number of bytes written.
-std::size_t FillAndClose(int fd, const std::function<void(const TPutBytes&)>& make, TSync sync,
+// Writes (the whole bytes, or what make puts), syncs and closes; close is checked too, where a
+// network file system reports a full disk. Returns the number of bytes written.
+std::size_t FillAndClose(int fd, std::string_view bytes,
+                         const std::function<void(TByteSink&)>* make, TSync sync,
                          const std::string& keepModeOf)
 {
     std::size_t written = 0;
@@ -107,7 +133,10 @@ std::size_t FillAndClose(int fd, const std::function<void(const TPutBytes&)>& ma
             ::fchmod(fd, old.st_mode & 07777) != 0)
             ThrowErrno();
         TFileWriter writer(fd);
-        make([&writer](std::string_view bytes) { writer.Put(bytes); });
+        if (make != nullptr)
+            (*make)(writer);
+        else
+            writer.PutWhole(bytes);
         writer.Flush();
         written = writer.Written();
         if (sync == TSync::BeforeRename && ::fsync(fd) != 0)
@@ -139,19 +168,25 @@ void IgnoreFileSizeSignal()
 
 TStagedFile::TStagedFile(std::string finalPath, std::string_view bytes, TSync sync,
                          const std::string& keepModeOf)
-    : TStagedFile(
-          std::move(finalPath), [bytes](const TPutBytes& put) { put(bytes); }, sync, keepModeOf)
+    : TStagedFile(std::move(finalPath), bytes, nullptr, sync, keepModeOf)
 {
 }
 
-TStagedFile::TStagedFile(std::string finalPath, const std::function<void(const TPutBytes&)>& make,
+TStagedFile::TStagedFile(std::string finalPath, const std::function<void(TByteSink&)>& make,
                          TSync sync, const std::string& keepModeOf)
+    : TStagedFile(std::move(finalPath), {}, &make, sync, keepModeOf)
+{
+}
+
+TStagedFile::TStagedFile(std::string finalPath, std::string_view bytes,
+                         const std::function<void(TByteSink&)>* make, TSync sync,
+                         const std::string& keepModeOf)
     : finalPath_(std::move(finalPath))
 {
     IgnoreFileSizeSignal();
     int fd = CreateTemporary(finalPath_, temporaryPath_);
     try {
-        size_ = FillAndClose(fd, make, sync, keepModeOf);
+        size_ = FillAndClose(fd, bytes, make, sync, keepModeOf);
     } catch (...) {
         ::unlink(temporaryPath_.c_str());
         throw;

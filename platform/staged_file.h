@@ -26,10 +26,11 @@ public:
     // the bits of a newly created file).
     TStagedFile(std::string finalPath, std::string_view bytes, TSync sync,
                 const std::string& keepModeOf = {});
-    // The bytes made by `make`: small pieces gathered into one write call, large ones written
-    // as they come. An exception it throws removes the temporary file and passes on as it is.
-    TStagedFile(std::string finalPath, const std::function<void(const TPutBytes&)>& make,
-                TSync sync, const std::string& keepModeOf = {});
+    // The bytes that `make` puts into the sink, gathered in the sink's memory and written a
+    // few pages at a time. An exception it throws removes the temporary file and passes on as
+    // it is.
+    TStagedFile(std::string finalPath, const std::function<void(TByteSink&)>& make, TSync sync,
+                const std::string& keepModeOf = {});
     ~TStagedFile();
     TStagedFile(TStagedFile&& other) noexcept;
     TStagedFile(const TStagedFile&) = delete;
@@ -45,6 +46,10 @@ private:
     std::string finalPath_;
     std::string temporaryPath_; // "" once renamed
     std::size_t size_ = 0;
+
+    TStagedFile(std::string finalPath, std::string_view bytes,
+                const std::function<void(TByteSink&)>* make, TSync sync,
+                const std::string& keepModeOf);
 };
 
 // SIG_IGN for SIGXFSZ unless the program has a handler of its own; done once per process.

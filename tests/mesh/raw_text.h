@@ -28,9 +28,8 @@ TFastener Fastener(const std::string& name, float length);
 template <typename Operation>
 std::vector<std::string> OperationLines(const std::string& name, float length, Operation write)
 {
-    std::string bytes;
-    mesh::TRawTextSink sink([&bytes](std::string_view text) { bytes += text; });
+    TStringSink bytes;
+    mesh::TRawTextSink sink(bytes);
     write(sink, Fastener(name, length));
-    sink.Flush();
-    return RawLines(bytes);
+    return RawLines(bytes.Take());
 }

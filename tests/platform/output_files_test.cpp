@@ -2,10 +2,12 @@
 #include "child_process.h"
 #include "platform/platform.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -71,29 +73,33 @@ std::vector<std::string> Pieces()
 platform::TOutputFile MadeInPieces(const std::string& name, std::vector<std::string> pieces,
                                    std::size_t throwAfter = std::size_t(-1))
 {
-    return {name, {}, [pieces, throwAfter](const platform::TPutBytes& put) {
+    return {name, {}, [pieces, throwAfter](TByteSink& bytes) {
                 std::size_t given = 0;
                 for (const std::string& piece : pieces) {
                     if (given++ == throwAfter)
                         throw std::domain_error("no number for NaN");
-                    put(piece);
+                    PutBytes(bytes, piece);
                 }
             }};
 }
 
+// On a disk and in memory (tmpfs), where the writer hands its pieces on in other sizes.
 TEST(OutputFiles, AFileMadeInPiecesIsWrittenWholeAndInOrder)
 {
-    TTempDir dir;
     std::string whole;
     for (const std::string& piece : Pieces())
         whole += piece;
-    const std::vector<platform::TOutputFile> files = {MadeInPieces("M10I.RAW", Pieces()),
-                                                      {"M10I.INC", "include"}};
-    EXPECT_EQ(platform::WriteOutputFiles(dir.Path(), files),
-              (std::vector<std::size_t>{whole.size(), 7}));
-    EXPECT_EQ(ReadFileBytes(dir.File("M10I.RAW")), whole);
-    EXPECT_EQ(platform::WholeBytes(files[0]), whole);
-    EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10I.INC", "M10I.RAW"}));
+    for (const char* base : {static_cast<const char*>(std::getenv("TMPDIR")), "/dev/shm"}) {
+        TScopedEnvironment tmpdir("TMPDIR", base);
+        TTempDir dir;
+        const std::vector<platform::TOutputFile> files = {MadeInPieces("M10I.RAW", Pieces()),
+                                                          {"M10I.INC", "include"}};
+        EXPECT_EQ(platform::WriteOutputFiles(dir.Path(), files),
+                  (std::vector<std::size_t>{whole.size(), 7}));
+        EXPECT_EQ(ReadFileBytes(dir.File("M10I.RAW")), whole) << dir.Path();
+        EXPECT_EQ(platform::WholeBytes(files[0]), whole);
+        EXPECT_EQ(FileNames(dir.Path()), (TNames{"M10I.INC", "M10I.RAW"}));
+    }
 }
 
 TEST(OutputFiles, AFileMadeInPiecesThatFailsReplacesNothing)

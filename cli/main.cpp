@@ -10,6 +10,7 @@
 #include "platform/escaped_text.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
+#include "platform/short_run.h"
 
 #include <cstdio>
 #include <exception>
@@ -49,6 +50,7 @@ int Run(const TCliOptions& options, const std::string& settingsPath)
 
 int main(int argc, char** argv)
 {
+    platform::UseMemoryForAShortRun();
     const std::string settingsPath = platform::DefaultSettingsPath();
     TCliOptions options;
     try {

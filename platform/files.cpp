@@ -1,4 +1,5 @@
 // Whole-file reading and writing: the one place where file failures become messages.
+#include "base/string_list.h"
 #include "platform/escaped_text.h"
 #include "platform/file_bytes.h"
 #include "platform/os_failure.h"
@@ -139,16 +140,7 @@ std::vector<std::size_t> WriteOutputFiles(const std::string& directory,
 
 void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::size_t total = 0;
-    for (const auto& line : lines)
-        total += line.size() + 2;
-    std::string bytes;
-    bytes.reserve(total);
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    WriteFileBytes(path, bytes);
+    WriteFileBytes(path, CrLfText(lines));
 }
 
 std::vector<std::string> ReadLinesFile(const std::string& path)

@@ -65,3 +65,15 @@ void AppendFixed(std::string& out, double x, int decimals, TZeroSign zeroSign)
     else
         AppendLargeDigits(out, rounded, decimals);
 }
+
+std::string ShortFixedText(double x, int decimals)
+{
+    std::string text = FixedText(x, decimals, TZeroSign::NegativeValuesOnly);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}

@@ -22,3 +22,7 @@ inline std::string FixedText(double x, int decimals, TZeroSign zeroSign)
     AppendFixed(text, x, decimals, zeroSign);
     return text;
 }
+
+// x with up to `decimals` decimals and no trailing zeros, nor a point without digits after it:
+// 35, 7.5, 20.0313 for 4 decimals. Negative zero is written like zero.
+std::string ShortFixedText(double x, int decimals);

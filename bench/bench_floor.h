@@ -48,3 +48,12 @@ void RemoveWorkDirectory();
 
 // The floor of every file benchmark: the bytes written to the path with one write call.
 void WriteInOneCall(const std::string& path, const std::string& bytes);
+
+// One fastener of each type, each at its size's longest offered length: the most digits and
+// the most triangles.
+struct TBenchFastener {
+    const char* Name;
+    float Length;
+};
+inline constexpr TBenchFastener kFasteners[] = {
+    {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};

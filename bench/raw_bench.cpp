@@ -14,14 +14,6 @@
 
 namespace {
 
-// One fastener of each type, each at its size's longest offered length: the most digits.
-struct TBenchFastener {
-    const char* Name;
-    float Length;
-};
-constexpr TBenchFastener kFasteners[] = {
-    {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};
-
 // Seconds per write of these bytes with one write call, measured before each benchmark so the
 // ratio compares like with like on the same file system.
 double WriteFloorSeconds(const std::string& bytes)

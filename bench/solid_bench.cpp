@@ -11,13 +11,6 @@
 
 namespace {
 
-struct TBenchFastener {
-    const char* Name;
-    float Length;
-};
-constexpr TBenchFastener kFasteners[] = {
-    {"M16B", 150.0f}, {"M16I", 150.0f}, {"M16M", 0.0f}, {"M16W", 0.0f}, {"M10S", 150.0f}};
-
 TFastener Fastener(const TBenchFastener& bench)
 {
     return MakeFastener(*FindFastener(bench.Name), bench.Length);

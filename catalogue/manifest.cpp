@@ -5,19 +5,6 @@
 
 namespace {
 
-// A number with up to `decimals` decimals and no trailing zeros: 1.5, 35, 0.0438.
-std::string Number(double x, int decimals)
-{
-    std::string text = FixedText(x, decimals, TZeroSign::NegativeValuesOnly);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
@@ -40,7 +27,8 @@ std::string JsonString(const std::string& text)
 
 std::string JsonPoint(const TPoint3& p)
 {
-    return "[" + Number(p.X, 4) + ", " + Number(p.Y, 4) + ", " + Number(p.Z, 4) + "]";
+    return "[" + ShortFixedText(p.X, 4) + ", " + ShortFixedText(p.Y, 4) + ", " +
+           ShortFixedText(p.Z, 4) + "]";
 }
 
 std::string CsvField(const std::string& text)
@@ -69,17 +57,17 @@ std::string ManifestJson(const TManifestRun& run, const std::vector<TManifestRow
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TManifestRow& row = rows[i];
         out += i == 0 ? "\n" : ",\n";
-        out += "    {\"file\": " + JsonString(row.File) + ", \"type\": " + JsonString(row.Type) +
-               ", \"size\": " + JsonString(row.Size) + ", \"pitch\": " + Number(row.Pitch, 4) +
-               ", \"length\": " + (row.Length.empty() ? "null" : row.Length) +
-               ", \"format\": " + JsonString(row.Format) +
-               ", \"thread\": " + JsonString(row.Thread) +
-               ", \"tolerance\": " + JsonString(row.Tolerance);
+        out +=
+            "    {\"file\": " + JsonString(row.File) + ", \"type\": " + JsonString(row.Type) +
+            ", \"size\": " + JsonString(row.Size) + ", \"pitch\": " + ShortFixedText(row.Pitch, 4) +
+            ", \"length\": " + (row.Length.empty() ? "null" : row.Length) +
+            ", \"format\": " + JsonString(row.Format) + ", \"thread\": " + JsonString(row.Thread) +
+            ", \"tolerance\": " + JsonString(row.Tolerance);
         if (row.Measures) {
             const TMeshMeasures& m = *row.Measures;
             out += ", \"triangles\": " + std::to_string(m.Triangles) +
-                   ", \"volume_mm3\": " + Number(m.Volume, 3) +
-                   ", \"mass_g\": " + Number(m.Mass, 3) +
+                   ", \"volume_mm3\": " + ShortFixedText(m.Volume, 3) +
+                   ", \"mass_g\": " + ShortFixedText(m.Mass, 3) +
                    ", \"bbox_min\": " + JsonPoint(m.Box.Min) +
                    ", \"bbox_max\": " + JsonPoint(m.Box.Max);
         }
@@ -96,14 +84,15 @@ std::string ManifestCsv(const std::vector<TManifestRow>& rows)
                       "mass_g,min_x,min_y,min_z,max_x,max_y,max_z,sha256,check\n";
     for (const TManifestRow& row : rows) {
         out += CsvField(row.File) + "," + CsvField(row.Type) + "," + CsvField(row.Size) + "," +
-               Number(row.Pitch, 4) + "," + row.Length + "," + CsvField(row.Format) + "," +
+               ShortFixedText(row.Pitch, 4) + "," + row.Length + "," + CsvField(row.Format) + "," +
                CsvField(row.Thread) + "," + CsvField(row.Tolerance) + ",";
         if (row.Measures) {
             const TMeshMeasures& m = *row.Measures;
-            out += std::to_string(m.Triangles) + "," + Number(m.Volume, 3) + "," +
-                   Number(m.Mass, 3) + "," + Number(m.Box.Min.X, 4) + "," + Number(m.Box.Min.Y, 4) +
-                   "," + Number(m.Box.Min.Z, 4) + "," + Number(m.Box.Max.X, 4) + "," +
-                   Number(m.Box.Max.Y, 4) + "," + Number(m.Box.Max.Z, 4) + ",";
+            out += std::to_string(m.Triangles) + "," + ShortFixedText(m.Volume, 3) + "," +
+                   ShortFixedText(m.Mass, 3) + "," + ShortFixedText(m.Box.Min.X, 4) + "," +
+                   ShortFixedText(m.Box.Min.Y, 4) + "," + ShortFixedText(m.Box.Min.Z, 4) + "," +
+                   ShortFixedText(m.Box.Max.X, 4) + "," + ShortFixedText(m.Box.Max.Y, 4) + "," +
+                   ShortFixedText(m.Box.Max.Z, 4) + ",";
         } else {
             out += ",,,,,,,,,";
         }

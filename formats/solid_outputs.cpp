@@ -15,23 +15,12 @@
 
 namespace {
 
-// The length in its shortest exact text: 35, 7.5, 20.03125.
-std::string LengthText(float length)
-{
-    std::string text = FixedText(length, 4, TZeroSign::NegativeValuesOnly);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 // "M10B-35" for a bolt, "M10M" for a nut or washer: the part as a catalogue names it.
 std::string PartNumber(const TFastener& fastener)
 {
     if (!HasShaft(fastener.Type))
         return fastener.Name;
-    return fastener.Name + "-" + LengthText(fastener.Dims.Length);
+    return fastener.Name + "-" + ShortFixedText(fastener.Dims.Length, 4);
 }
 
 std::string Title(const TFastener& fastener)
@@ -39,7 +28,7 @@ std::string Title(const TFastener& fastener)
     std::string title = std::string(TypeInfo(fastener.Type).Words) + " " +
                         fastener.Name.substr(0, fastener.Name.size() - 1);
     if (HasShaft(fastener.Type))
-        title += " x " + LengthText(fastener.Dims.Length);
+        title += " x " + ShortFixedText(fastener.Dims.Length, 4);
     return title;
 }
 

@@ -1,6 +1,7 @@
 // Binary STL: the whole file of a small ring, the header, and facets read back byte by byte.
 #include "formats/mesh_to_stl.h"
 #include "golden.h"
+#include "little_endian_read.h"
 #include "sample_meshes.h"
 
 #include <cmath>
@@ -8,22 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::uint32_t Uint32At(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-float FloatAt(const std::string& bytes, std::size_t at)
-{
-    const std::uint32_t word = Uint32At(bytes, at);
-    float value;
-    std::memcpy(&value, &word, sizeof value);
-    return value;
-}
 
 TEST(Stl, MatchesTheGoldenRing)
 {

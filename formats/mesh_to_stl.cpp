@@ -23,16 +23,35 @@ void PutHeader(char* at, std::string_view partName)
     std::copy_n(header.data(), kHeaderSize, at);
 }
 
-// (B − A) × (C − A), made unit length in double before it is rounded to single.
-TPoint3 FacetNormal(const TPoint3& a, const TPoint3& b, const TPoint3& c)
+// A block of facets on their way out: the corners, then the normals. Arrays side by side, so
+// that the normals of several facets are worked out at once.
+constexpr std::size_t kBlock = 64;
+
+struct TFacetBlock {
+    double Ux[kBlock], Uy[kBlock], Uz[kBlock]; // B − A
+    double Vx[kBlock], Vy[kBlock], Vz[kBlock]; // C − A
+    float Nx[kBlock], Ny[kBlock], Nz[kBlock];
+};
+
+// (B − A) × (C − A), made unit length in double before it is rounded to single; zero for a
+// facet without area.
+void PutNormals(TFacetBlock& block, std::size_t count)
 {
-    const double ux = double(b.X) - a.X, uy = double(b.Y) - a.Y, uz = double(b.Z) - a.Z;
-    const double vx = double(c.X) - a.X, vy = double(c.Y) - a.Y, vz = double(c.Z) - a.Z;
-    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length == 0.0)
-        return {0.0f, 0.0f, 0.0f};
-    return {float(nx / length), float(ny / length), float(nz / length)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const double ux = block.Ux[i], uy = block.Uy[i], uz = block.Uz[i];
+        const double vx = block.Vx[i], vy = block.Vy[i], vz = block.Vz[i];
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+        // Every facet's quotients are worked out, a flat facet's by 1 and then dropped, so that
+        // the loop runs without a branch.
+        const bool flat = length == 0.0;
+        const double divisor = flat ? 1.0 : length;
+        const float unitX = float(nx / divisor), unitY = float(ny / divisor);
+        const float unitZ = float(nz / divisor);
+        block.Nx[i] = flat ? 0.0f : unitX;
+        block.Ny[i] = flat ? 0.0f : unitY;
+        block.Nz[i] = flat ? 0.0f : unitZ;
+    }
 }
 
 char* PutPoint(char* at, const TPoint3& p)
@@ -52,15 +71,29 @@ std::string MeshToStl(const TMesh& mesh, std::string_view partName)
     char* at = bytes.data();
     PutHeader(at, partName);
     at = PutUint32(at + kHeaderSize, static_cast<std::uint32_t>(mesh.Triangles.size()));
-    for (const TTriangle& t : mesh.Triangles) {
-        const TPoint3& a = mesh.Points[t.A];
-        const TPoint3& b = mesh.Points[t.B];
-        const TPoint3& c = mesh.Points[t.C];
-        at = PutPoint(at, FacetNormal(a, b, c));
-        at = PutPoint(at, a);
-        at = PutPoint(at, b);
-        at = PutPoint(at, c);
-        at = PutUint16(at, 0);
+    TFacetBlock block;
+    const std::size_t count = mesh.Triangles.size();
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t size = std::min(kBlock, count - first);
+        for (std::size_t i = 0; i < size; ++i) {
+            const TTriangle& t = mesh.Triangles[first + i];
+            const TPoint3& a = mesh.Points[t.A];
+            const TPoint3& b = mesh.Points[t.B];
+            const TPoint3& c = mesh.Points[t.C];
+            block.Ux[i] = double(b.X) - a.X, block.Uy[i] = double(b.Y) - a.Y;
+            block.Uz[i] = double(b.Z) - a.Z;
+            block.Vx[i] = double(c.X) - a.X, block.Vy[i] = double(c.Y) - a.Y;
+            block.Vz[i] = double(c.Z) - a.Z;
+        }
+        PutNormals(block, size);
+        for (std::size_t i = 0; i < size; ++i) {
+            const TTriangle& t = mesh.Triangles[first + i];
+            at = PutPoint(at, {block.Nx[i], block.Ny[i], block.Nz[i]});
+            at = PutPoint(at, mesh.Points[t.A]);
+            at = PutPoint(at, mesh.Points[t.B]);
+            at = PutPoint(at, mesh.Points[t.C]);
+            at = PutUint16(at, 0);
+        }
     }
     return bytes;
 }

@@ -49,18 +49,18 @@ void Measure(TBlock& block, std::size_t count)
 }
 
 // Copies the corners of triangles first.. into the block, as far as the triangles name points
-// that exist, and counts the corners; returns how many it copied.
+// that exist, and counts the edges under their lower ends; returns how many it copied.
 std::size_t Gather(const TMesh& mesh, std::size_t first, std::size_t count, TBlock& block,
-                   std::vector<std::uint32_t>& corners)
+                   std::vector<std::uint32_t>& lowerEnds)
 {
     const std::size_t pointCount = mesh.Points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const TTriangle& t = mesh.Triangles[first + i];
         if (t.A >= pointCount || t.B >= pointCount || t.C >= pointCount)
             return i;
-        ++corners[t.A];
-        ++corners[t.B];
-        ++corners[t.C];
+        ++lowerEnds[std::min(t.A, t.B)];
+        ++lowerEnds[std::min(t.B, t.C)];
+        ++lowerEnds[std::min(t.C, t.A)];
         const TPoint3& a = mesh.Points[t.A];
         const TPoint3& b = mesh.Points[t.B];
         const TPoint3& c = mesh.Points[t.C];
@@ -76,14 +76,14 @@ std::size_t Gather(const TMesh& mesh, std::size_t first, std::size_t count, TBlo
 TTriangleScan ScanTriangles(const TMesh& mesh)
 {
     TTriangleScan scan;
-    scan.Corners.assign(mesh.Points.size() + 1, 0);
+    scan.LowerEnds.assign(mesh.Points.size() + 1, 0);
     TBlock block;
     // The sum stays in a local, out of reach of the fault's text, so it can stay in a register.
     double sixTimesVolume = 0.0;
     const std::size_t triangleCount = mesh.Triangles.size();
     for (std::size_t first = 0; first < triangleCount; first += kBlock) {
         const std::size_t count = std::min(kBlock, triangleCount - first);
-        const std::size_t valid = Gather(mesh, first, count, block, scan.Corners);
+        const std::size_t valid = Gather(mesh, first, count, block, scan.LowerEnds);
         Measure(block, valid);
         const std::size_t sound =
             static_cast<std::size_t>(std::find(block.Flat, block.Flat + valid, 1.0) - block.Flat);

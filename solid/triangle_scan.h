@@ -1,5 +1,6 @@
 // The self-check's pass over the triangles: every index names a point, no triangle has zero
-// area, and on the way the volume and every point's count of corners.
+// area, and on the way the volume and, for the edge test, every point's count of edges that it
+// is the lower-numbered end of.
 #pragma once
 
 #include "mesh/mesh.h"
@@ -14,9 +15,10 @@ struct TTriangleScan {
     std::optional<std::string> Fault;
     // Six times the volume, summed as SignedVolume sums it; complete when there is no fault.
     double SixTimesVolume = 0.0;
-    // Corners[p]: the triangles point p is a corner of, complete when there is no fault; one
-    // entry more than points, zero, so that the edge pass can sum the counts into starts.
-    std::vector<std::uint32_t> Corners;
+    // LowerEnds[p]: the triangle edges whose lower-numbered end is p, complete when there is
+    // no fault; one entry more than points, zero, so that the edge test can sum the counts
+    // into starts.
+    std::vector<std::uint32_t> LowerEnds;
 };
 
 // A triangle whose doubled area is at most this share of its longest edge squared is flat: its

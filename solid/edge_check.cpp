@@ -1,0 +1,183 @@
+// The edge test. The quick one files each edge once, under its lower-numbered end, with its
+// direction, and tallies each point's list; the one that names a fault files every edge under
+// both ends and, at the first point whose lists do not match, sorts them to say what is wrong.
+#include "solid/edge_check.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A filed edge: its upper end, with this bit set when the edge runs from the upper end down.
+constexpr std::uint32_t kRunsDown = 1u << 31;
+// A tally entry counts the edges to a point running up in its low half and those running down
+// in its high half; the top bit marks a point seen as an upper end.
+constexpr std::uint32_t kDownOnce = 1u << 16;
+constexpr std::uint32_t kSeen = 1u << 31;
+// Below this many edges at one point no half of a tally entry can overflow.
+constexpr std::uint32_t kMostTallied = 1u << 15;
+
+constexpr const char* kRunTwice = " runs the same way in more than one triangle";
+
+std::string EdgeName(std::uint32_t from, std::uint32_t to)
+{
+    return "edge " + std::to_string(from) + "-" + std::to_string(to);
+}
+
+// The other ends of a point's two edges in one triangle: the one leaving it and the one
+// arriving at it.
+struct TEnds {
+    std::uint32_t Leaving;
+    std::uint32_t Arriving;
+};
+
+// Every point's edge partners, point p's between Starts[p] and Starts[p + 1]: a point has one
+// edge each way in every triangle it is in.
+struct TNeighbours {
+    std::vector<std::uint32_t> Starts;
+    // Every entry is filled, so none is set to zero first.
+    std::unique_ptr<TEnds[]> Ends;
+};
+
+TNeighbours Neighbours(const TMesh& mesh)
+{
+    std::vector<std::uint32_t> corners(mesh.Points.size() + 1, 0);
+    for (const TTriangle& t : mesh.Triangles) {
+        ++corners[t.A];
+        ++corners[t.B];
+        ++corners[t.C];
+    }
+    TNeighbours lists;
+    // The counts summed into each point's end, then filled backwards: each point's entry moves
+    // down to its start as its ends go in.
+    lists.Starts = std::move(corners);
+    std::uint32_t sum = 0;
+    for (std::uint32_t& start : lists.Starts)
+        start = sum += start;
+    lists.Ends = std::make_unique_for_overwrite<TEnds[]>(3 * mesh.Triangles.size());
+    for (const TTriangle& t : mesh.Triangles) {
+        lists.Ends[--lists.Starts[t.A]] = {t.B, t.C};
+        lists.Ends[--lists.Starts[t.B]] = {t.C, t.A};
+        lists.Ends[--lists.Starts[t.C]] = {t.A, t.B};
+    }
+    return lists;
+}
+
+// A tally entry counts a point's occurrences among the leaving ends in its low half and among
+// the arriving ends in its high half.
+constexpr std::uint32_t kArrivingOnce = 1u << 16;
+
+// The quick test of one point: every leaving end occurs once among the leaving ends and once
+// among the arriving ones. As both lists are equally long, they then hold the same points,
+// each once. `tally`, zero for every point, is zero again afterwards.
+bool PartnersMatch(const TEnds* ends, std::size_t count, std::uint32_t* tally)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        tally[ends[i].Leaving] += 1;
+        tally[ends[i].Arriving] += kArrivingOnce;
+    }
+    bool match = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        match &= tally[ends[i].Leaving] == 1 + kArrivingOnce;
+        tally[ends[i].Leaving] = 0;
+    }
+    // On a match every arriving end is a leaving one, whose entry is cleared already.
+    if (!match)
+        for (std::size_t i = 0; i < count; ++i)
+            tally[ends[i].Arriving] = 0;
+    return match;
+}
+
+// The first fault at one point, found on its sorted lists: an end twice in one list, or in one
+// list and not the other.
+std::optional<std::string> FindFaultAt(std::uint32_t p, const TEnds* ends, std::size_t count)
+{
+    std::vector<std::uint32_t> out(count);
+    std::vector<std::uint32_t> in(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = ends[i].Leaving;
+        in[i] = ends[i].Arriving;
+    }
+    std::sort(out.begin(), out.end());
+    std::sort(in.begin(), in.end());
+    if (const auto twice = std::adjacent_find(out.begin(), out.end()); twice != out.end())
+        return EdgeName(p, *twice) + kRunTwice;
+    if (const auto twice = std::adjacent_find(in.begin(), in.end()); twice != in.end())
+        return EdgeName(*twice, p) + kRunTwice;
+    const auto [outMiss, inMiss] = std::mismatch(out.begin(), out.end(), in.begin(), in.end());
+    if (outMiss == out.end() && inMiss == in.end())
+        return std::nullopt;
+    if (inMiss == in.end() || (outMiss != out.end() && *outMiss < *inMiss))
+        return EdgeName(p, *outMiss) + " is open";
+    return EdgeName(*inMiss, p) + " is open";
+}
+
+} // namespace
+
+bool EdgesPairUp(const TMesh& mesh, std::vector<std::uint32_t> lowerEnds)
+{
+    const std::size_t pointCount = mesh.Points.size();
+    if (pointCount >= kRunsDown)
+        return false;
+    // The counts summed into each point's end, then filled backwards, as Neighbours fills.
+    std::vector<std::uint32_t>& starts = lowerEnds;
+    std::uint32_t sum = 0;
+    for (std::uint32_t& start : starts)
+        start = sum += start;
+    const auto ends = std::make_unique_for_overwrite<std::uint32_t[]>(3 * mesh.Triangles.size());
+    const auto file = [&](std::uint32_t from, std::uint32_t to) {
+        if (from < to)
+            ends[--starts[from]] = to;
+        else
+            ends[--starts[to]] = from | kRunsDown;
+    };
+    for (const TTriangle& t : mesh.Triangles) {
+        file(t.A, t.B);
+        file(t.B, t.C);
+        file(t.C, t.A);
+    }
+    std::vector<std::uint32_t> tally(pointCount, 0);
+    for (std::uint32_t p = 0; p < pointCount; ++p) {
+        const std::uint32_t count = starts[p + 1] - starts[p];
+        // A point is in a triangle when it has an edge to a higher point or was seen as the
+        // higher end of an edge of a lower one, whose lists came before.
+        if (count == 0 && (tally[p] & kSeen) == 0)
+            return false;
+        if (count >= kMostTallied)
+            return false;
+        const std::uint32_t* list = ends.get() + starts[p];
+        for (std::uint32_t i = 0; i < count; ++i)
+            tally[list[i] & ~kRunsDown] += (list[i] & kRunsDown) != 0 ? kDownOnce : 1;
+        // Every upper end once each way; an end is in the list twice, so it is marked only
+        // when all are checked.
+        bool paired = true;
+        for (std::uint32_t i = 0; i < count; ++i)
+            paired &= (tally[list[i] & ~kRunsDown] & ~kSeen) == 1 + kDownOnce;
+        if (!paired)
+            return false;
+        for (std::uint32_t i = 0; i < count; ++i)
+            tally[list[i] & ~kRunsDown] = kSeen;
+    }
+    return true;
+}
+
+// At every point the edges leaving it must go to the very points the arriving edges come
+// from, each once: that holds at every point exactly when each edge has its one partner.
+std::optional<std::string> FindEdgeFault(const TMesh& mesh)
+{
+    const TNeighbours lists = Neighbours(mesh);
+    std::vector<std::uint32_t> tally(mesh.Points.size(), 0);
+    for (std::uint32_t p = 0; p < mesh.Points.size(); ++p) {
+        const std::size_t count = lists.Starts[p + 1] - lists.Starts[p];
+        const TEnds* ends = lists.Ends.get() + lists.Starts[p];
+        if (count == 0)
+            return "point " + std::to_string(p) + " is in no triangle";
+        // A half of the tally could overflow at a point in that many triangles.
+        if (count < kArrivingOnce && PartnersMatch(ends, count, tally.data()))
+            continue;
+        if (auto fault = FindFaultAt(p, ends, count))
+            return fault;
+    }
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 // MeshToStl: the header, the count and 50 bytes per facet.
 #include "formats/mesh_to_stl.h"
 
+#include "base/wide_loop.h"
 #include "formats/little_endian.h"
 #include "formats/mesh_check.h"
 #include "model/version.h"
@@ -35,7 +36,7 @@ struct TFacetBlock {
 
 // (B − A) × (C − A), made unit length in double before it is rounded to single; zero for a
 // facet without area.
-void PutNormals(TFacetBlock& block, std::size_t count)
+TORVEX_WIDE_LOOP void PutNormals(TFacetBlock& block, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const double ux = block.Ux[i], uy = block.Uy[i], uz = block.Uz[i];

@@ -50,7 +50,6 @@ int Run(const TCliOptions& options, const std::string& settingsPath)
 
 int main(int argc, char** argv)
 {
-    platform::UseMemoryForAShortRun();
     const std::string settingsPath = platform::DefaultSettingsPath();
     TCliOptions options;
     try {
@@ -60,6 +59,9 @@ int main(int argc, char** argv)
                      platform::EscapeControlCharacters(error.what()).c_str());
         return kUsageError;
     }
+    platform::UseMemoryForAShortRun(options.Thread.Mode == TThreadMode::Iso
+                                        ? platform::TRunMemory::Megabytes
+                                        : platform::TRunMemory::Small);
     switch (options.Action) {
     case TCliAction::Help:
         std::fputs(UsageText(settingsPath).c_str(), stdout);

@@ -7,8 +7,10 @@
 #include "model/version.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -57,6 +59,11 @@ TORVEX_WIDE_LOOP void PutNormals(TFacetBlock& block, std::size_t count)
 
 char* PutPoint(char* at, const TPoint3& p)
 {
+    // A little-endian host holds a point as the file does: three floats, nothing between.
+    if constexpr (std::endian::native == std::endian::little && sizeof(TPoint3) == 12) {
+        std::memcpy(at, &p, 12);
+        return at + 12;
+    }
     at = PutFloat32(at, p.X);
     at = PutFloat32(at, p.Y);
     return PutFloat32(at, p.Z);
@@ -72,15 +79,19 @@ std::string MeshToStl(const TMesh& mesh, std::string_view partName)
     char* at = bytes.data();
     PutHeader(at, partName);
     at = PutUint32(at + kHeaderSize, static_cast<std::uint32_t>(mesh.Triangles.size()));
+    // The bytes written could alias anything, so the mesh's arrays are held in locals: the
+    // compiler then need not read them again after every store.
+    const TPoint3* const points = mesh.Points.data();
+    const TTriangle* const triangles = mesh.Triangles.data();
     TFacetBlock block;
     const std::size_t count = mesh.Triangles.size();
     for (std::size_t first = 0; first < count; first += kBlock) {
         const std::size_t size = std::min(kBlock, count - first);
         for (std::size_t i = 0; i < size; ++i) {
-            const TTriangle& t = mesh.Triangles[first + i];
-            const TPoint3& a = mesh.Points[t.A];
-            const TPoint3& b = mesh.Points[t.B];
-            const TPoint3& c = mesh.Points[t.C];
+            const TTriangle& t = triangles[first + i];
+            const TPoint3& a = points[t.A];
+            const TPoint3& b = points[t.B];
+            const TPoint3& c = points[t.C];
             block.Ux[i] = double(b.X) - a.X, block.Uy[i] = double(b.Y) - a.Y;
             block.Uz[i] = double(b.Z) - a.Z;
             block.Vx[i] = double(c.X) - a.X, block.Vy[i] = double(c.Y) - a.Y;
@@ -88,11 +99,11 @@ std::string MeshToStl(const TMesh& mesh, std::string_view partName)
         }
         PutNormals(block, size);
         for (std::size_t i = 0; i < size; ++i) {
-            const TTriangle& t = mesh.Triangles[first + i];
+            const TTriangle t = triangles[first + i];
             at = PutPoint(at, {block.Nx[i], block.Ny[i], block.Nz[i]});
-            at = PutPoint(at, mesh.Points[t.A]);
-            at = PutPoint(at, mesh.Points[t.B]);
-            at = PutPoint(at, mesh.Points[t.C]);
+            at = PutPoint(at, points[t.A]);
+            at = PutPoint(at, points[t.B]);
+            at = PutPoint(at, points[t.C]);
             at = PutUint16(at, 0);
         }
     }

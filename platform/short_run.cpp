@@ -20,11 +20,13 @@ void* volatile gBeforeHugePages = nullptr;
 
 } // namespace
 
-void UseMemoryForAShortRun()
+void UseMemoryForAShortRun(TRunMemory memory)
 {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, kHeapStep);
+    if (memory == TRunMemory::Small)
+        return;
     // A block as large as the step grows the heap by twice the step without touching a page
     // of it; freed, it is the heap's top again. From the first whole huge page in it on, that
     // memory is asked for in huge pages: one fault then brings 2 MiB instead of 4 KiB. The

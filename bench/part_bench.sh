@@ -2,14 +2,13 @@
 # One part as a whole process: `torvex-cli --format stl --thread iso M16B 150` (and the plain
 # bolt beside it) against its floor, a bare static C program that writes the very same bytes
 # the same way (a temporary file beside the target, one write, rename, the "Created:" line).
-# hyperfine times the two in ROUNDS alternating rounds of RUNS runs, so that a busy spell of a
-# shared machine weighs on both alike; the table holds the medians of all runs.
-# Usage: bench/part_bench.sh [path/to/torvex-cli]   (default: build/bench/bin/torvex-cli)
+# bench/interleaved_runs.py runs the two by turns, ROUNDS times in a new random order each
+# round, so that a busy spell of a shared machine weighs on both alike; the table holds the
+# medians. Usage: bench/part_bench.sh [path/to/torvex-cli] (default: build/bench/bin/torvex-cli)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build/bench/bin/torvex-cli}
-rounds=${ROUNDS:-10}
-runs=${RUNS:-20}
+rounds=${ROUNDS:-300}
 if [ ! -x "$cli" ]; then
   cmake --preset bench >/dev/null
   cmake --build --preset bench -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target torvex-cli
@@ -48,20 +47,13 @@ int main(void)
 }
 C
   cc -O2 -static -o "$work/floor-$thread" "$work/floor-$thread.c"
-  for round in $(seq "$rounds"); do
-    (cd "$run" && hyperfine -N --style none --warmup 5 --runs "$runs" \
-      --export-json "$work/$thread-$round.json" \
-      "$cli --format stl --thread $thread M16B 150" "$work/floor-$thread" >/dev/null 2>&1)
-  done
-  python3 - "$thread" "$bytes" "$work/$thread"-*.json <<'PY'
-import json, statistics, sys
-thread, size, files = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
-times = [[], []]
-for name in files:
-    for i, result in enumerate(json.load(open(name))["results"]):
-        times[i] += result["times"]
-cli, floor = (statistics.median(t) * 1000 for t in times)
-print(f"| `torvex-cli --format stl --thread {thread} M16B 150` | {size:,} | {cli:.2f} ms "
-      f"| {floor:.2f} ms | {cli / floor:.2f} |")
+  row=$(cd "$run" && python3 "$OLDPWD/bench/interleaved_runs.py" --rounds "$rounds" \
+    "$cli --format stl --thread $thread M16B 150" "$work/floor-$thread")
+  python3 - "$thread" "$bytes" "$row" <<'PY'
+import sys
+thread, size, row = sys.argv[1], int(sys.argv[2]), sys.argv[3].splitlines()
+cli, floor = (line.split("\t") for line in row)
+print(f"| `torvex-cli --format stl --thread {thread} M16B 150` | {size:,} | {cli[1]} ms "
+      f"| {floor[1]} ms | {cli[2]} |")
 PY
 done

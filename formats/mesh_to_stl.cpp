@@ -1,4 +1,4 @@
-// MeshToStl: the header, the count and 50 bytes per facet.
+// WriteStl: the header, the count and 50 bytes per facet, a block of facets at a time.
 #include "formats/mesh_to_stl.h"
 
 #include "base/wide_loop.h"
@@ -27,8 +27,10 @@ void PutHeader(char* at, std::string_view partName)
 }
 
 // A block of facets on their way out: the corners, then the normals. Arrays side by side, so
-// that the normals of several facets are worked out at once.
+// that the normals of several facets are worked out at once; the block's facets fit in one
+// room of a sink.
 constexpr std::size_t kBlock = 64;
+static_assert(kBlock * kFacetSize <= TByteSink::kMaxRoom);
 
 struct TFacetBlock {
     double Ux[kBlock], Uy[kBlock], Uz[kBlock]; // B − A
@@ -71,14 +73,14 @@ char* PutPoint(char* at, const TPoint3& p)
 
 } // namespace
 
-std::string MeshToStl(const TMesh& mesh, std::string_view partName)
+void WriteStl(const TMesh& mesh, std::string_view partName, TByteSink& sink)
 {
     CheckWritableMesh(mesh);
     assert(mesh.Triangles.size() <= std::numeric_limits<std::uint32_t>::max());
-    std::string bytes(kHeaderSize + 4 + kFacetSize * mesh.Triangles.size(), '\0');
-    char* at = bytes.data();
+    char* at = sink.Room(kHeaderSize + 4);
     PutHeader(at, partName);
-    at = PutUint32(at + kHeaderSize, static_cast<std::uint32_t>(mesh.Triangles.size()));
+    PutUint32(at + kHeaderSize, static_cast<std::uint32_t>(mesh.Triangles.size()));
+    sink.Commit(kHeaderSize + 4);
     // The bytes written could alias anything, so the mesh's arrays are held in locals: the
     // compiler then need not read them again after every store.
     const TPoint3* const points = mesh.Points.data();
@@ -98,6 +100,7 @@ std::string MeshToStl(const TMesh& mesh, std::string_view partName)
             block.Vz[i] = double(c.Z) - a.Z;
         }
         PutNormals(block, size);
+        at = sink.Room(size * kFacetSize);
         for (std::size_t i = 0; i < size; ++i) {
             const TTriangle t = triangles[first + i];
             at = PutPoint(at, {block.Nx[i], block.Ny[i], block.Nz[i]});
@@ -106,6 +109,13 @@ std::string MeshToStl(const TMesh& mesh, std::string_view partName)
             at = PutPoint(at, points[t.C]);
             at = PutUint16(at, 0);
         }
+        sink.Commit(size * kFacetSize);
     }
-    return bytes;
+}
+
+std::string MeshToStl(const TMesh& mesh, std::string_view partName)
+{
+    TStringSink sink(kHeaderSize + 4 + kFacetSize * mesh.Triangles.size());
+    WriteStl(mesh, partName, sink);
+    return sink.Take();
 }

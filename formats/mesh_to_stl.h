@@ -1,6 +1,7 @@
 // MeshToStl: a mesh as a binary STL file.
 #pragma once
 
+#include "base/byte_sink.h"
 #include "mesh/mesh.h"
 
 #include <string>
@@ -10,4 +11,7 @@
 // zeros, so it never starts with "solid" and no reader takes it for text), the triangle count,
 // then per triangle its unit normal (zero for a triangle without area), its three corners and
 // a zero attribute word; all little-endian, 84 + 50 bytes per triangle.
+void WriteStl(const TMesh& mesh, std::string_view partName, TByteSink& sink);
+
+// The same bytes in one string.
 std::string MeshToStl(const TMesh& mesh, std::string_view partName);

@@ -13,6 +13,8 @@
 #include "thread/thread_options.h"
 #include "thread/threaded_solid.h"
 
+#include <memory>
+
 namespace {
 
 // "M10B-35" for a bolt, "M10M" for a nut or washer: the part as a catalogue names it.
@@ -33,24 +35,47 @@ std::string Title(const TFastener& fastener)
 }
 
 using TMeshFormatter = std::string (*)(const TMesh& mesh, const TFastener& fastener);
+using TMeshWriter = void (*)(const TMesh& mesh, const TFastener& fastener, TByteSink& sink);
 
-// The solid, its thread resolved and the self-check passed, then the one file of the format.
+// The solid with its thread resolved and the self-check passed; its measures and the thread's
+// report go into `output`.
+TMesh CheckedSolid(const TFastener& fastener, const TOutputContext& context, TOutput& output)
+{
+    const std::optional<TResolvedThread> thread = ResolveThread(fastener, context.Thread);
+    TMesh mesh = BuildThreadedSolid(fastener, thread, context.Segments);
+    output.Measures = CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
+    if (thread)
+        output.Text.push_back(ThreadReport(*thread));
+    return mesh;
+}
+
+// The checked solid as the one file of a format, made whole.
 template <TMeshFormatter Formatter>
 TOutput MakeSolid(const TFastener& fastener, const TOutputContext& context, std::string_view ext)
 {
-    const std::optional<TResolvedThread> thread = ResolveThread(fastener, context.Thread);
-    const TMesh mesh = BuildThreadedSolid(fastener, thread, context.Segments);
     TOutput output;
-    output.Measures = CheckSolid(mesh, TypeInfo(fastener.Type).Genus, fastener.Name);
+    const TMesh mesh = CheckedSolid(fastener, context, output);
     output.Files.push_back({fastener.Name + std::string(ext), Formatter(mesh, fastener)});
-    if (thread)
-        output.Text.push_back(ThreadReport(*thread));
     return output;
 }
 
-std::string Stl(const TMesh& mesh, const TFastener& fastener)
+// The checked solid as the one file of a format made while it is written, a piece at a time:
+// a threaded part's file runs to megabytes, which made whole would all be fresh memory.
+template <TMeshWriter Writer>
+TOutput MakeStreamedSolid(const TFastener& fastener, const TOutputContext& context,
+                          std::string_view ext)
 {
-    return MeshToStl(mesh, PartNumber(fastener));
+    TOutput output;
+    auto mesh = std::make_shared<const TMesh>(CheckedSolid(fastener, context, output));
+    output.Files.push_back({fastener.Name + std::string(ext),
+                            {},
+                            [mesh, fastener](TByteSink& sink) { Writer(*mesh, fastener, sink); }});
+    return output;
+}
+
+void Stl(const TMesh& mesh, const TFastener& fastener, TByteSink& sink)
+{
+    WriteStl(mesh, PartNumber(fastener), sink);
 }
 
 std::string ThreeMf(const TMesh& mesh, const TFastener& fastener)
@@ -76,7 +101,7 @@ std::string Mesh2(const TMesh& mesh, const TFastener& fastener)
 
 TOutput MakeStl(const TFastener& fastener, const TOutputContext& context)
 {
-    return MakeSolid<Stl>(fastener, context, ".stl");
+    return MakeStreamedSolid<Stl>(fastener, context, ".stl");
 }
 
 TOutput Make3mf(const TFastener& fastener, const TOutputContext& context)

@@ -4,6 +4,7 @@
 #include "platform/file_bytes.h"
 #include "platform/os_failure.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -65,31 +67,39 @@ bool KeepsFilesInMemory(int fd)
     return ::fstatfs(fd, &info) == 0 && (info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC);
 }
 
-// The sink a file is made into: its buffer is written out whenever it holds kMemoryPiece bytes
-// (tmpfs, ramfs) or kDiskPiece (any other file system, where every write call that makes the
-// file longer costs more than the pages of a larger buffer: ext4 updates the inode for each).
-// Either way only the pages used are ever touched: a program that writes one file and ends
-// pays for every page of it as a fresh one.
+// The sink a file is made into: its buffer is written out whenever it holds a piece. On tmpfs
+// and ramfs a piece is kMemoryPiece: a write call costs them little, a fresh page of this
+// program's memory more. On any other file system every write call that makes the file longer
+// costs more (ext4 updates the inode and its page cache for each), so the pieces start at
+// kFirstDiskPiece and double up to kLargestDiskPiece: a small file keeps a small buffer, a
+// file of megabytes goes out in a few large writes. Only the pages of the buffer used are ever
+// touched: a program that writes one file and ends pays for every page of it as a fresh one.
 class TFileWriter final : public TByteSink {
 public:
-    explicit TFileWriter(int fd)
-        : fd_(fd), writeAt_(KeepsFilesInMemory(fd) ? kMemoryPiece : kDiskPiece)
+    explicit TFileWriter(int fd) : fd_(fd), inMemory_(KeepsFilesInMemory(fd))
     {
+        writeAt_ = inMemory_ ? kMemoryPiece : kFirstDiskPiece;
     }
 
     char* Room([[maybe_unused]] std::size_t size) override
     {
         // Commit writes the buffer out before less than kMaxRoom is left.
-        assert(size <= kMaxRoom && sizeof buffer_ - used_ >= kMaxRoom);
-        return buffer_ + used_;
+        assert(size <= kMaxRoom && writeAt_ - used_ + kMaxRoom >= kMaxRoom);
+        if (!buffer_)
+            buffer_ = std::make_unique_for_overwrite<char[]>(
+                (inMemory_ ? kMemoryPiece : kLargestDiskPiece) + kMaxRoom);
+        return buffer_.get() + used_;
     }
 
     void Commit(std::size_t size) override
     {
         assert(size <= kMaxRoom);
         used_ += size;
-        if (used_ >= writeAt_)
+        if (used_ >= writeAt_) {
             Flush();
+            if (!inMemory_)
+                writeAt_ = std::min(2 * writeAt_, kLargestDiskPiece);
+        }
     }
 
     // A whole file at once: one write call, the buffer left alone.
@@ -102,7 +112,7 @@ public:
 
     void Flush()
     {
-        WriteAll(fd_, std::string_view(buffer_, used_));
+        WriteAll(fd_, std::string_view(buffer_.get(), used_));
         written_ += used_;
         used_ = 0;
     }
@@ -111,13 +121,17 @@ public:
 
 private:
     static constexpr std::size_t kMemoryPiece = 16 * 1024;
-    static constexpr std::size_t kDiskPiece = 64 * 1024;
+    static constexpr std::size_t kFirstDiskPiece = 64 * 1024;
+    static constexpr std::size_t kLargestDiskPiece = 512 * 1024;
 
     int fd_;
+    bool inMemory_;
     std::size_t writeAt_;
     std::size_t used_ = 0;
     std::size_t written_ = 0;
-    char buffer_[kDiskPiece + kMaxRoom];
+    // On the heap, and only once a byte is put: a run that made megabytes before has freed
+    // memory there to take it from, and a file written whole needs none.
+    std::unique_ptr<char[]> buffer_;
 };
 
 // Writes (the whole bytes, or what make puts), syncs and closes; close is checked too, where a

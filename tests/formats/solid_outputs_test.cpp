@@ -3,6 +3,7 @@
 // whole.
 #include "assimp_reader.h"
 #include "formats/output_format.h"
+#include "platform/platform.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(SolidOutputs, EveryRecordInEveryMeshFormatLoadsWhole)
                 ASSERT_EQ(output.Files.size(), 1u);
                 ASSERT_TRUE(output.Measures);
                 const std::string path = dir.File(output.Files.front().Name);
-                WriteFileText(path, output.Files.front().Bytes);
+                WriteFileText(path, platform::WholeBytes(output.Files.front()));
                 const TReadMesh read = ReadWithAssimp(path);
                 EXPECT_EQ(read.Error, "") << record.Name << " " << length << " " << word;
                 EXPECT_EQ(read.Mesh.Triangles.size(), output.Measures->Triangles)

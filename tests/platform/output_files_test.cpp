@@ -57,7 +57,8 @@ TEST(OutputFiles, AFailedRewriteKeepsThePreviousFilesAndLeavesNoTemporary)
 }
 
 // Pieces of every size: many small ones running over the writer's buffer, one larger than it,
-// and empty ones.
+// empty ones, and megabytes of full rooms, over which the writer's pieces on a disk grow to
+// their largest.
 std::vector<std::string> Pieces()
 {
     std::vector<std::string> pieces;
@@ -67,6 +68,8 @@ std::vector<std::string> Pieces()
     pieces.push_back("");
     for (int i = 0; i < 300; ++i)
         pieces.push_back(std::string(1 + i % 200, char('a' + i % 26)));
+    for (int i = 0; i < 800; ++i)
+        pieces.push_back(std::string(TByteSink::kMaxRoom - i % 3, char('A' + i % 26)));
     return pieces;
 }
 

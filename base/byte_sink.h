@@ -43,8 +43,10 @@ public:
 
     char* Room(std::size_t size) override
     {
+        // Grown to all the room the string already holds, or to twice its size: filled with
+        // zeros once, copied only when the string itself must move.
         if (text_.size() - used_ < size)
-            text_.resize(used_ + std::max(size, text_.size()));
+            text_.resize(std::max({used_ + size, text_.capacity(), 2 * text_.size()}));
         return text_.data() + used_;
     }
     void Commit(std::size_t size) override { used_ += size; }

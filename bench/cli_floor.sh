@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Times `torvex-cli --raw M10I 35` against its floor: a static C program that writes the same
 # bytes the same way (a temporary file beside the target, one write, rename, the "Created:"
-# line), on ext4 and on tmpfs, and prints the ratio of the median times. hyperfine runs the
-# two in ROUNDS alternating rounds of RUNS each, so that a busy spell of the machine weighs on
-# both alike. Usage: bench/cli_floor.sh [build folder, default build/release]
+# line), on ext4 and on tmpfs, and prints the ratio of the median times. The two run by turns,
+# ROUNDS times in a new random order each round (bench/interleaved_runs.py), so that a busy
+# spell of the machine weighs on both alike.
+# Usage: bench/cli_floor.sh [build folder, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 build=${1:-build/release}
-rounds=${ROUNDS:-20}
-runs=${RUNS:-50}
+rounds=${ROUNDS:-1000}
 
 if [ ! -x "$build/bin/torvex-cli" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -63,22 +63,15 @@ measure() { # folder label [command floor]
   work=$(mktemp -d "$1/torvex-floor-run.XXXXXX")
   # The settings file already holds "Not Installed": a run writes nothing to it.
   (cd "$work" && "$cli" --raw M10I 35 >/dev/null)
-  for round in $(seq "$rounds"); do
-    (cd "$work" && hyperfine -N --style none --warmup 10 --runs "$runs" \
-      --export-json "$scratch/$2-$round.json" "$command" "$floor" \
-      >/dev/null 2>&1)
-  done
+  row=$(cd "$work" && python3 "$top/bench/interleaved_runs.py" --rounds "$rounds" \
+    --warmup 10 "$command" "$floor")
   rm -rf "$work"
-  python3 - "$2" "$(file_system "$1")" "$1" "$scratch/$2"-*.json <<'PY'
-import json, statistics, sys
-label, fs, folder, files = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-times = [[], []]
-for name in files:
-    for i, result in enumerate(json.load(open(name))["results"]):
-        times[i] += result["times"]
-cli, floor = (statistics.median(t) * 1000 for t in times)
-print(f"{label:6} ({fs}, {folder}): torvex-cli {cli:.3f} ms, floor {floor:.3f} ms, "
-      f"ratio {cli / floor:.2f} (medians of {len(times[0])} runs each)")
+  python3 - "$2" "$(file_system "$1")" "$1" "$rounds" "$row" <<'PY'
+import sys
+label, fs, folder, rounds, row = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+cli, floor = (line.split("\t") for line in row.splitlines())
+print(f"{label:6} ({fs}, {folder}): torvex-cli {cli[1]} ms, floor {floor[1]} ms, "
+      f"ratio {cli[2]} (medians of {rounds} runs each)")
 PY
 }
 

@@ -11,6 +11,7 @@
 #include "model/fastener.h"
 #include "model/version.h"
 #include "platform/platform.h"
+#include "platform/short_run.h"
 #include "thread/threaded_solid.h"
 
 #include <benchmark/benchmark.h>
@@ -115,6 +116,9 @@ void CopyFloor(benchmark::State& state, const TBenchFormat& format, const TBench
 
 int main(int argc, char** argv)
 {
+    // The memory settings of torvex-cli, whose runs these figures are about: without them the
+    // allocator hands the check's tables back after every round and faults them in again.
+    platform::UseMemoryForAShortRun(platform::TRunMemory::Small);
     benchmark::Initialize(&argc, argv);
     for (const TBenchSolid& solid : kSolids) {
         for (const TBenchFormat& format : kFormats) {

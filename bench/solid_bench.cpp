@@ -2,6 +2,7 @@
 // the floor of one pass over the finished mesh (its volume), measured in the same run.
 #include "bench_floor.h"
 #include "model/dimension_table.h"
+#include "platform/short_run.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
 #include "solid/solid_check.h"
@@ -58,6 +59,9 @@ void BuildAndCheck(benchmark::State& state, TBenchFastener bench)
 
 int main(int argc, char** argv)
 {
+    // The memory settings of torvex-cli, whose runs these figures are about: without them the
+    // allocator hands the check's tables back after every round and faults them in again.
+    platform::UseMemoryForAShortRun(platform::TRunMemory::Small);
     benchmark::Initialize(&argc, argv);
     for (const TBenchFastener& fastener : kFasteners) {
         const std::string name = fastener.Name;

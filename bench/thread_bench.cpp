@@ -2,6 +2,7 @@
 // segments per turn, built and self-checked, against the floor of one pass over the finished
 // mesh (its volume) and against the plain solid, both measured in the same run.
 #include "model/dimension_table.h"
+#include "platform/short_run.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid_check.h"
 #include "thread/threaded_solid.h"
@@ -84,6 +85,9 @@ void BuildAndCheck(benchmark::State& state, TBenchFastener bench)
 
 int main(int argc, char** argv)
 {
+    // The memory settings of torvex-cli, whose runs these figures are about: without them the
+    // allocator hands the check's tables back after every round and faults them in again.
+    platform::UseMemoryForAShortRun(platform::TRunMemory::Small);
     benchmark::Initialize(&argc, argv);
     for (const TBenchFastener& fastener : kFasteners) {
         const std::string name =

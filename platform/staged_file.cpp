@@ -76,15 +76,16 @@ bool KeepsFilesInMemory(int fd)
 // touched: a program that writes one file and ends pays for every page of it as a fresh one.
 class TFileWriter final : public TByteSink {
 public:
-    explicit TFileWriter(int fd) : fd_(fd), inMemory_(KeepsFilesInMemory(fd))
+    explicit TFileWriter(int fd)
+        : fd_(fd), inMemory_(KeepsFilesInMemory(fd)),
+          writeAt_(inMemory_ ? kMemoryPiece : kFirstDiskPiece)
     {
-        writeAt_ = inMemory_ ? kMemoryPiece : kFirstDiskPiece;
     }
 
     char* Room([[maybe_unused]] std::size_t size) override
     {
-        // Commit writes the buffer out before less than kMaxRoom is left.
-        assert(size <= kMaxRoom && writeAt_ - used_ + kMaxRoom >= kMaxRoom);
+        // Commit writes the buffer out once it holds a piece, and a piece leaves kMaxRoom over.
+        assert(size <= kMaxRoom && used_ < writeAt_);
         if (!buffer_)
             buffer_ = std::make_unique_for_overwrite<char[]>(
                 (inMemory_ ? kMemoryPiece : kLargestDiskPiece) + kMaxRoom);

@@ -1,6 +1,6 @@
 // The edge test. The quick one files each edge once, under its lower-numbered end, with its
 // direction, and tallies each point's list; the one that names a fault files every edge under
-// both ends and, at the first point whose lists do not match, sorts them to say what is wrong.
+// both ends and sorts each point's lists until it finds the first that do not match.
 #include "solid/edge_check.h"
 
 #include <algorithm>
@@ -17,6 +17,15 @@ constexpr std::uint32_t kDownOnce = 1u << 16;
 constexpr std::uint32_t kSeen = 1u << 31;
 // Below this many edges at one point no half of a tally entry can overflow.
 constexpr std::uint32_t kMostTallied = 1u << 15;
+
+// Each point's count of list entries, one zero entry more than points, summed into the end of
+// its list; the lists are then filled backwards, each entry moving down to its list's start.
+void SumIntoEnds(std::vector<std::uint32_t>& counts)
+{
+    std::uint32_t sum = 0;
+    for (std::uint32_t& count : counts)
+        count = sum += count;
+}
 
 constexpr const char* kRunTwice = " runs the same way in more than one triangle";
 
@@ -48,13 +57,9 @@ TNeighbours Neighbours(const TMesh& mesh)
         ++corners[t.B];
         ++corners[t.C];
     }
+    SumIntoEnds(corners);
     TNeighbours lists;
-    // The counts summed into each point's end, then filled backwards: each point's entry moves
-    // down to its start as its ends go in.
     lists.Starts = std::move(corners);
-    std::uint32_t sum = 0;
-    for (std::uint32_t& start : lists.Starts)
-        start = sum += start;
     lists.Ends = std::make_unique_for_overwrite<TEnds[]>(3 * mesh.Triangles.size());
     for (const TTriangle& t : mesh.Triangles) {
         lists.Ends[--lists.Starts[t.A]] = {t.B, t.C};
@@ -62,31 +67,6 @@ TNeighbours Neighbours(const TMesh& mesh)
         lists.Ends[--lists.Starts[t.C]] = {t.A, t.B};
     }
     return lists;
-}
-
-// A tally entry counts a point's occurrences among the leaving ends in its low half and among
-// the arriving ends in its high half.
-constexpr std::uint32_t kArrivingOnce = 1u << 16;
-
-// The quick test of one point: every leaving end occurs once among the leaving ends and once
-// among the arriving ones. As both lists are equally long, they then hold the same points,
-// each once. `tally`, zero for every point, is zero again afterwards.
-bool PartnersMatch(const TEnds* ends, std::size_t count, std::uint32_t* tally)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        tally[ends[i].Leaving] += 1;
-        tally[ends[i].Arriving] += kArrivingOnce;
-    }
-    bool match = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        match &= tally[ends[i].Leaving] == 1 + kArrivingOnce;
-        tally[ends[i].Leaving] = 0;
-    }
-    // On a match every arriving end is a leaving one, whose entry is cleared already.
-    if (!match)
-        for (std::size_t i = 0; i < count; ++i)
-            tally[ends[i].Arriving] = 0;
-    return match;
 }
 
 // The first fault at one point, found on its sorted lists: an end twice in one list, or in one
@@ -120,11 +100,8 @@ bool EdgesPairUp(const TMesh& mesh, std::vector<std::uint32_t> lowerEnds)
     const std::size_t pointCount = mesh.Points.size();
     if (pointCount >= kRunsDown)
         return false;
-    // The counts summed into each point's end, then filled backwards, as Neighbours fills.
+    SumIntoEnds(lowerEnds);
     std::vector<std::uint32_t>& starts = lowerEnds;
-    std::uint32_t sum = 0;
-    for (std::uint32_t& start : starts)
-        start = sum += start;
     const auto ends = std::make_unique_for_overwrite<std::uint32_t[]>(3 * mesh.Triangles.size());
     const auto file = [&](std::uint32_t from, std::uint32_t to) {
         if (from < to)
@@ -167,16 +144,11 @@ bool EdgesPairUp(const TMesh& mesh, std::vector<std::uint32_t> lowerEnds)
 std::optional<std::string> FindEdgeFault(const TMesh& mesh)
 {
     const TNeighbours lists = Neighbours(mesh);
-    std::vector<std::uint32_t> tally(mesh.Points.size(), 0);
     for (std::uint32_t p = 0; p < mesh.Points.size(); ++p) {
         const std::size_t count = lists.Starts[p + 1] - lists.Starts[p];
-        const TEnds* ends = lists.Ends.get() + lists.Starts[p];
         if (count == 0)
             return "point " + std::to_string(p) + " is in no triangle";
-        // A half of the tally could overflow at a point in that many triangles.
-        if (count < kArrivingOnce && PartnersMatch(ends, count, tally.data()))
-            continue;
-        if (auto fault = FindFaultAt(p, ends, count))
+        if (auto fault = FindFaultAt(p, lists.Ends.get() + lists.Starts[p], count))
             return fault;
     }
     return std::nullopt;

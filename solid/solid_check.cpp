@@ -1,6 +1,6 @@
 // The self-check: points, triangles (solid/triangle_scan.h), edges (solid/edge_check.h), then
-// repeated points, volume and genus. The passes over the points and
-// triangles take the measures on the way.
+// repeated points, volume and genus. The passes over the points and triangles take the
+// measures on the way.
 #include "solid/solid_check.h"
 
 #include "solid/edge_check.h"
@@ -8,11 +8,9 @@
 #include "solid/solid_error.h"
 #include "solid/triangle_scan.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 

@@ -1,4 +1,6 @@
-// TStagedFile: temporary file beside the target, O_EXCL, written whole, then renamed over it.
+// TStagedFile: an unnamed file in the target's folder linked in at its name, or where a file is
+// there already (or the file system makes no unnamed files) a temporary file beside it, O_EXCL,
+// renamed over it; written whole either way.
 #include "platform/staged_file.h"
 
 #include "platform/file_bytes.h"
@@ -17,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -48,6 +51,41 @@ int CreateTemporary(int folderFd, const std::string& name, std::string& temporar
         if (errno != EEXIST || attempt == 100)
             ThrowErrno();
     }
+}
+
+// Whether a file opened O_TMPFILE can be given a name through /proc/self/fd without the
+// privilege that linkat's AT_EMPTY_PATH asks for: /proc is mounted where it may not be.
+bool CanNameUnnamedFiles()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// An unnamed file in the folder, or -1 where the file system makes none (or refuses it for any
+// other reason: the named temporary then meets the same cause and reports it). `made` gets its
+// permission bits.
+int CreateUnnamed(int folderFd, unsigned& made)
+{
+    if (!CanNameUnnamedFiles())
+        return -1;
+    const int fd = ::openat(folderFd, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    made = static_cast<unsigned>(info.st_mode & 0777);
+    return fd;
+}
+
+// The unnamed file `fd` linked in at `name`; false with errno set when it cannot be (EEXIST:
+// something is at the name).
+bool LinkUnnamed(int fd, int folderFd, const std::string& name)
+{
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, path.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // A file system that keeps its files in memory: a write call costs it little, a fresh page of
@@ -126,11 +164,10 @@ private:
     std::unique_ptr<char[]> buffer_;
 };
 
-// Writes (the whole bytes, or what make puts), syncs and closes; close is checked too, where a
-// network file system reports a full disk. Returns the number of bytes written.
-std::size_t FillAndClose(int fd, std::string_view bytes,
-                         const std::function<void(TByteSink&)>* make, TSync sync,
-                         std::optional<unsigned> mode, unsigned made)
+// Writes (the whole bytes, or what make puts) and syncs; returns the number of bytes written.
+// Closes the file when it fails.
+std::size_t Fill(int fd, std::string_view bytes, const std::function<void(TByteSink&)>* make,
+                 TSync sync, std::optional<unsigned> mode, unsigned made)
 {
     std::size_t written = 0;
     try {
@@ -149,6 +186,15 @@ std::size_t FillAndClose(int fd, std::string_view bytes,
         ::close(fd);
         throw;
     }
+    return written;
+}
+
+// Fill, then close; close is checked too, where a network file system reports a full disk.
+std::size_t FillAndClose(int fd, std::string_view bytes,
+                         const std::function<void(TByteSink&)>* make, TSync sync,
+                         std::optional<unsigned> mode, unsigned made)
+{
+    const std::size_t written = Fill(fd, bytes, make, sync, mode, made);
     if (::close(fd) != 0)
         ThrowErrno();
     return written;
@@ -190,6 +236,17 @@ TStagedFile::TStagedFile(const TFolder& folder, std::string name, std::string_vi
 {
     IgnoreFileSizeSignal();
     unsigned made = 0;
+    // Where no file is at the name, the new one needs no name until it is complete: linked in
+    // then, it leaves nothing behind whenever the run ends before, and changes the folder once
+    // where a temporary changes it twice (many threads writing into one folder wait for each
+    // other's changes of it).
+    if (!mode) {
+        unnamedFd_ = CreateUnnamed(folderFd_, made);
+        if (unnamedFd_ >= 0) {
+            size_ = Fill(unnamedFd_, bytes, make, sync, mode, made);
+            return;
+        }
+    }
     const int fd = CreateTemporary(folderFd_, name_, temporaryName_, removal_, made);
     try {
         size_ = FillAndClose(fd, bytes, make, sync, mode, made);
@@ -201,6 +258,8 @@ TStagedFile::TStagedFile(const TFolder& folder, std::string name, std::string_vi
 
 TStagedFile::~TStagedFile()
 {
+    if (unnamedFd_ >= 0)
+        ::close(unnamedFd_);
     if (!temporaryName_.empty())
         ::unlinkat(folderFd_, temporaryName_.c_str(), 0);
 }
@@ -208,17 +267,54 @@ TStagedFile::~TStagedFile()
 TStagedFile::TStagedFile(TStagedFile&& other) noexcept
     : folderFd_(other.folderFd_), folderPath_(std::move(other.folderPath_)),
       name_(std::move(other.name_)), temporaryName_(std::move(other.temporaryName_)),
-      removal_(std::move(other.removal_)), size_(other.size_)
+      removal_(std::move(other.removal_)), size_(other.size_), unnamedFd_(other.unnamedFd_)
 {
     other.temporaryName_.clear();
+    other.unnamedFd_ = -1;
 }
 
 void TStagedFile::PutInPlace()
 {
+    if (unnamedFd_ >= 0 && LinkUnnamedInPlace())
+        return;
     if (::renameat(folderFd_, temporaryName_.c_str(), folderFd_, name_.c_str()) != 0)
         ThrowErrno();
     temporaryName_.clear();
     removal_.reset();
+}
+
+bool TStagedFile::LinkUnnamedInPlace()
+{
+    const int fd = std::exchange(unnamedFd_, -1);
+    if (LinkUnnamed(fd, folderFd_, name_)) {
+        if (::close(fd) == 0)
+            return true;
+        // The name was free before: taking it back leaves the folder as it was.
+        const int cause = errno;
+        ::unlinkat(folderFd_, name_.c_str(), 0);
+        errno = cause;
+        ThrowErrno();
+    }
+    // Something came to the name since the file was begun: the file is linked in under a
+    // temporary name and renamed over it, which replaces that in one step.
+    for (int attempt = 0; errno == EEXIST; ++attempt) {
+        temporaryName_ = TemporaryName(name_);
+        removal_.emplace(folderFd_, temporaryName_);
+        if (LinkUnnamed(fd, folderFd_, temporaryName_)) {
+            removal_->MarkMade();
+            if (::close(fd) != 0)
+                ThrowErrno();
+            return false;
+        }
+        removal_.reset();
+        temporaryName_.clear();
+        if (attempt == 100)
+            break;
+    }
+    const int cause = errno;
+    ::close(fd);
+    errno = cause;
+    ThrowErrno();
 }
 
 std::optional<unsigned> ModeOf(const struct stat& info)

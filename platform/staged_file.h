@@ -18,9 +18,13 @@ enum class TSync {
     BeforeRename, // the bytes are on the disk before the name points to them
 };
 
-// The temporary file is created in the final file's folder (so the rename cannot cross file
+// Where no file is at the final name (no `mode` to keep), the new file is made unnamed
+// (O_TMPFILE) in the final file's folder and PutInPlace links it in at the name; nothing of it
+// is left when the program ends before. Otherwise, and on a file system without unnamed files,
+// the temporary file is created in the final file's folder (so the rename cannot cross file
 // systems) under a TemporaryName of its own, with O_EXCL, and holds all bytes before
-// PutInPlace renames it over the final name. Until then the final file is untouched; a staged
+// PutInPlace renames it over the final name (a file that came to the name meanwhile is
+// replaced so too). Until then the final file is untouched; a staged
 // file that is never put in place removes its temporary file, and so does SIGINT, SIGTERM or
 // SIGHUP meanwhile (TRemovedOnSignal). Construction also makes the process ignore SIGXFSZ, so
 // that a file-size limit fails a write instead of killing the program. The folder must outlive
@@ -56,6 +60,11 @@ private:
     std::string temporaryName_;               // "" once renamed
     std::optional<TRemovedOnSignal> removal_; // while the temporary file is there
     std::size_t size_ = 0;
+    int unnamedFd_ = -1; // the unnamed file, open until it is linked in
+
+    // Links the unnamed file in at the name and returns true, or under a temporary name
+    // (something is at the name) and returns false for the rename to follow.
+    bool LinkUnnamedInPlace();
 
     TStagedFile(const TFolder& folder, std::string name, std::string_view bytes,
                 const std::function<void(TByteSink&)>* make, TSync sync,

@@ -9,6 +9,7 @@
 #include "platform/temporary_names.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -148,6 +149,54 @@ TEST(OutputFiles, AReplacedFileKeepsItsModeAndItsOtherLinksKeepTheOldBytes)
     platform::WriteFileBytes(dir.File("M10B.RAW"), "newer raw");
     ASSERT_EQ(::stat(dir.File("M10B.RAW").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0755u);
+}
+
+// The names in a folder, in order.
+TNames NamesIn(const TTempDir& dir)
+{
+    TNames names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(StagedFile, ANewFileHasNoNameUntilItIsPutInPlaceAndLeavesNothingWhenItIsNot)
+{
+    TTempDir dir;
+    const platform::TFolder folder(dir.Path());
+    {
+        platform::TStagedFile file(folder, "M10B.stl", "solid bytes", platform::TSync::No);
+        EXPECT_EQ(NamesIn(dir), TNames{});
+        file.PutInPlace();
+    }
+    EXPECT_EQ(NamesIn(dir), TNames{"M10B.stl"});
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.stl")), "solid bytes");
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("M10B.stl").c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+
+    {
+        platform::TStagedFile dropped(folder, "M12B.stl", "never put in place",
+                                      platform::TSync::No);
+    }
+    EXPECT_EQ(NamesIn(dir), TNames{"M10B.stl"});
+}
+
+TEST(StagedFile, AFileThatCameToTheNameMeanwhileIsReplacedWhole)
+{
+    TTempDir dir;
+    const platform::TFolder folder(dir.Path());
+    // Begun where the name was free, as a run that checked it before another run wrote there.
+    platform::TStagedFile file(folder, "M10B.stl", "this run's bytes", platform::TSync::No);
+    WriteFileText(dir.File("M10B.stl"), "another run's bytes");
+    ASSERT_EQ(::link(dir.File("M10B.stl").c_str(), dir.File("other.stl").c_str()), 0);
+    file.PutInPlace();
+    EXPECT_EQ(ReadFileBytes(dir.File("M10B.stl")), "this run's bytes");
+    EXPECT_EQ(ReadFileBytes(dir.File("other.stl")), "another run's bytes");
+    EXPECT_EQ(NamesIn(dir), (TNames{"M10B.stl", "other.stl"}));
 }
 
 TEST(Folder, AFolderInsideIsMadeAndALinkThereReplacedNotFollowed)

@@ -7,14 +7,17 @@ and even the place of a block in the line shows in its times. Taking turns run b
 every spell over all commands alike. Prints one row per command: the median wall time and its
 ratio to the median of the last command, the floor.
 
-Usage: interleaved_runs.py [--rounds N] [--warmup N] [--label TEXT ...] COMMAND... FLOOR
+Usage: interleaved_runs.py [--rounds N] [--warmup N] [--prepare COMMAND] [--label TEXT ...]
+                           COMMAND... FLOOR
 Each COMMAND is one string, split as a shell splits words; its standard output is discarded.
+--prepare runs, untimed, before every run of every command (to remove what the last one made).
 """
 import argparse
 import os
 import random
 import shlex
 import statistics
+import subprocess
 import time
 
 
@@ -24,6 +27,7 @@ def main():
     parser.add_argument("--warmup", type=int, default=5)
     parser.add_argument("--label", action="append", default=[],
                         help="the name of a command in the table, in the order of the commands")
+    parser.add_argument("--prepare", help="run untimed before every run, through the shell")
     parser.add_argument("commands", nargs="+")
     options = parser.parse_args()
     commands = [shlex.split(command) for command in options.commands]
@@ -31,6 +35,8 @@ def main():
     devnull = os.open(os.devnull, os.O_WRONLY)
 
     def run(argv):
+        if options.prepare:
+            subprocess.run(options.prepare, shell=True, check=True)
         start = time.perf_counter()
         pid = os.posix_spawnp(argv[0], argv, os.environ,
                               file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1)])

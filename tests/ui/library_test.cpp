@@ -652,32 +652,50 @@ void TLibraryTest::LogsTheTimeFromAChoiceToTheDrawnPart()
     QVERIFY(SearchAndDraw(library, QStringLiteral("ISO4017-M10x35")));
     ChooseFormat(library, "stl");
     std::vector<double> window, onItsThread, catalogue;
-    for (int turn = 0; turn < 3; ++turn) {
+    // By turns, each first in every other turn: the run that comes second finds the memory
+    // the first has grown.
+    for (int turn = 0; turn < 6; ++turn) {
         const std::string folder = forms_->Dir.File("turn" + std::to_string(turn));
-        library.ChooseFolder = [&](QWidget&, const QString&) {
-            return std::optional<QString>(QString::fromStdString(folder + "-window"));
+        const auto throughTheWindow = [&] {
+            library.ChooseFolder = [&](QWidget&, const QString&) {
+                return std::optional<QString>(QString::fromStdString(folder + "-window"));
+            };
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(EndsExport(library,
+                               [&] { QTest::mouseClick(library.BtnExportAll, Qt::LeftButton); }));
+            window.push_back(double(clock.nsecsElapsed()) / 1e6);
+            onItsThread.push_back(double(library.LastExport()->Nanoseconds) / 1e6);
         };
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(
-            EndsExport(library, [&] { QTest::mouseClick(library.BtnExportAll, Qt::LeftButton); }));
-        window.push_back(double(clock.nsecsElapsed()) / 1e6);
-        onItsThread.push_back(double(library.LastExport()->Nanoseconds) / 1e6);
-        TCatalogueOptions options;
-        options.Format = FindOutputFormat("stl");
-        options.Parts = WholeEntrySelection(*library.Choice()->Entry);
-        options.Jobs = library.ExportJobs;
-        clock.start();
-        MakeCatalogue(folder + "-catalogue", options);
-        catalogue.push_back(double(clock.nsecsElapsed()) / 1e6);
+        const auto straight = [&] {
+            TCatalogueOptions options;
+            options.Format = FindOutputFormat("stl");
+            options.Parts = WholeEntrySelection(*library.Choice()->Entry);
+            options.Jobs = library.ExportJobs;
+            QElapsedTimer clock;
+            clock.start();
+            MakeCatalogue(folder + "-catalogue", options);
+            catalogue.push_back(double(clock.nsecsElapsed()) / 1e6);
+        };
+        if (turn % 2 == 0) {
+            throughTheWindow();
+            straight();
+        } else {
+            straight();
+            throughTheWindow();
+        }
     }
     for (std::vector<double>* times : {&window, &onItsThread, &catalogue})
         std::sort(times->begin(), times->end());
-    qInfo("ISO 4017 whole (%zu parts, %d threads), medians of 3: from the click to the note "
+    const auto median = [](const std::vector<double>& times) {
+        return 0.5 * (times[times.size() / 2 - 1] + times[times.size() / 2]);
+    };
+    qInfo("ISO 4017 whole (%zu parts, %d threads), medians of %zu: from the click to the note "
           "%.1f ms, on the export's thread %.1f ms, the catalogue alone %.1f ms; ratios %.2f "
           "and %.2f",
-          EntryNames(*library.Choice()->Entry).size(), library.ExportJobs, window[1],
-          onItsThread[1], catalogue[1], window[1] / catalogue[1], onItsThread[1] / catalogue[1]);
+          EntryNames(*library.Choice()->Entry).size(), library.ExportJobs, window.size(),
+          median(window), median(onItsThread), median(catalogue),
+          median(window) / median(catalogue), median(onItsThread) / median(catalogue));
 }
 
 QTEST_MAIN(TLibraryTest)

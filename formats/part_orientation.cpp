@@ -89,8 +89,8 @@ std::shared_ptr<const TPart> OrientedPart(std::shared_ptr<const TPart> part,
             body.Triangles.push_back({triangle.A - first, triangle.B - first, triangle.C - first});
         }
         TMesh moved = bolt ? BoltHeadDown(body, box.Max.Z) : RaisedBy(body, box.Min.Z);
-        bodies.push_back(
-            CheckSolid(std::move(moved), TypeInfo(part->Fastener.Type).Genus, part->Fastener.Name));
+        bodies.push_back(CheckSolid(std::move(moved), TypeInfo(part->Fastener.Type).Genus,
+                                    part->Fastener.Name, range.Density));
     }
     TCheckedSolid solid = bodies.size() == 1 ? bodies.front() : JoinCheckedBodies(bodies);
     return std::make_shared<const TPart>(TPart{part->Fastener, part->Thread, part->Segments,

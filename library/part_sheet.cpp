@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace {
@@ -140,7 +141,12 @@ std::vector<TPartMeasure> PartMeasures(const TPart& part)
     if (type.Thread != TThreadPlace::None)
         list.push_back(Measure("Pitch", PartPitch(part), "mm", fromTable, table));
     list.push_back(Measure("Volume", measures.Volume, "mm³", solid, table));
-    list.push_back(Measure("Mass (steel)", measures.Mass, "g", solid, table));
+    const std::span<const TBodyRange> bodies = part.Solid.Bodies();
+    const bool allSteel = std::all_of(bodies.begin(), bodies.end(), [](const TBodyRange& body) {
+        return body.Density == kSteelDensity;
+    });
+    list.push_back(Measure(allSteel ? "Mass (steel)" : "Mass (steel and nylon)", measures.Mass, "g",
+                           solid, table));
     list.push_back(Measure("Triangles", double(measures.Triangles), "", solid, table));
     return list;
 }

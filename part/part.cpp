@@ -28,9 +28,11 @@ TPart MakePart(const TPartRequest& request)
                                  fastener.Name + " takes --segments");
     // Each body is checked on its own, then they stand side by side as the part's one solid.
     std::vector<TCheckedSolid> bodies;
-    for (TMesh& body : BuildIsoBodies(
-             *request.Standard, ThreadedSolidOptions(fastener, thread, request.Segments), thread))
-        bodies.push_back(CheckSolid(std::move(body), genus, fastener.Name));
+    std::vector<TMesh> meshes = BuildIsoBodies(
+        *request.Standard, ThreadedSolidOptions(fastener, thread, request.Segments), thread);
+    for (std::size_t body = 0; body < meshes.size(); ++body)
+        bodies.push_back(CheckSolid(std::move(meshes[body]), genus, fastener.Name,
+                                    IsoBodyDensity(*request.Standard, body)));
     TCheckedSolid solid = bodies.size() == 1 ? bodies.front() : JoinCheckedBodies(bodies);
     return {fastener,         std::move(thread), request.Segments,
             std::move(solid), request.Standard,  request.Grade};

@@ -35,7 +35,12 @@ double SteelMass(const TMesh& mesh)
 
 double SteelMassOf(double volume)
 {
-    return volume * kSteelDensity / kCubicMillimetresPerCubicCentimetre;
+    return MassOf(volume, kSteelDensity);
+}
+
+double MassOf(double volume, double density)
+{
+    return volume * density / kCubicMillimetresPerCubicCentimetre;
 }
 
 TMeshMeasures MeasureMesh(const TMesh& mesh)

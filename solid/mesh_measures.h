@@ -1,4 +1,4 @@
-// What a solid measures: volume, bounding box, triangle count and its mass in steel.
+// What a solid measures: volume, bounding box, triangle count and its mass in its material.
 #pragma once
 
 #include "mesh/mesh.h"
@@ -8,6 +8,9 @@
 
 // The density of steel, g/cm³.
 inline constexpr double kSteelDensity = 7.85;
+// The density of polyamide 6.6 (the nylon of a nut's insert), g/cm³: 1.13 to 1.15 in the
+// makers' data sheets and in ISO 1874's designation tables of PA 66 grades.
+inline constexpr double kPolyamideDensity = 1.14;
 
 struct TBoundingBox {
     TPoint3 Min;
@@ -48,11 +51,13 @@ TBoundingBox BoundingBox(const TMesh& mesh);
 double SteelMass(const TMesh& mesh);
 // The mass in grams of `volume` mm³ of steel.
 double SteelMassOf(double volume);
+// The mass in grams of `volume` mm³ of a material of `density` g/cm³.
+double MassOf(double volume, double density);
 
 struct TMeshMeasures {
     std::size_t Triangles;
     double Volume; // mm³
-    double Mass;   // g, steel
+    double Mass;   // g, of the body's material (steel unless its builder says otherwise)
     TBoundingBox Box;
 };
 TMeshMeasures MeasureMesh(const TMesh& mesh);

@@ -108,12 +108,13 @@ std::optional<TSolidFault> FindSolidFault(const TMesh& mesh, int genus)
     return ScanSolid(mesh, genus).Fault;
 }
 
-TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName)
+TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName, double density)
 {
-    const TSolidScan scan = ScanSolid(mesh, genus);
+    TSolidScan scan = ScanSolid(mesh, genus);
     if (scan.Fault)
         throw ESolidError(partName, *scan.Fault);
-    const TBodyRange whole{0, mesh.Points.size(), 0, mesh.Triangles.size()};
+    scan.Measures.Mass = MassOf(scan.Measures.Volume, density);
+    const TBodyRange whole{0, mesh.Points.size(), 0, mesh.Triangles.size(), density};
     return TCheckedSolid(std::make_shared<const TMesh>(std::move(mesh)), scan.Measures, {whole});
 }
 
@@ -127,8 +128,9 @@ TCheckedSolid JoinCheckedBodies(std::span<const TCheckedSolid> bodies)
     for (const TCheckedSolid& body : bodies) {
         const TMesh& mesh = body.Mesh();
         const auto offset = static_cast<std::uint32_t>(joined.Points.size());
+        assert(body.Bodies().size() == 1 && "bodies are joined once, as CheckSolid made them");
         ranges.push_back({joined.Points.size(), mesh.Points.size(), joined.Triangles.size(),
-                          mesh.Triangles.size()});
+                          mesh.Triangles.size(), body.Bodies().front().Density});
         joined.Points.insert(joined.Points.end(), mesh.Points.begin(), mesh.Points.end());
         for (const TTriangle& t : mesh.Triangles)
             joined.Triangles.push_back({t.A + offset, t.B + offset, t.C + offset});

@@ -19,6 +19,7 @@ struct TBodyRange {
     std::size_t Points;
     std::size_t FirstTriangle;
     std::size_t Triangles;
+    double Density = kSteelDensity; // g/cm³, of the body's material
 };
 
 // A mesh known to be a sound solid, with the measures the check took on its way. Only
@@ -32,7 +33,8 @@ public:
     std::span<const TBodyRange> Bodies() const { return bodies_; }
 
 private:
-    friend TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName);
+    friend TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName,
+                                    double density);
 
     // Solids that passed the check one by one, as one solid of as many bodies, side by side in one
     // mesh in the order given: points and triangles of each after the last's, the measures added up
@@ -55,7 +57,8 @@ private:
 // without area, the edges, repeated points, the volume's sign, the genus.
 std::optional<TSolidFault> FindSolidFault(const TMesh& mesh, int genus);
 
-// The mesh as a checked solid; throws ESolidError "<partName>: <fault>" carrying the first
-// fault FindSolidFault finds. Its measures are the very numbers MeasureMesh gives, taken on the
-// check's own passes.
-TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName);
+// The mesh as a checked solid of one body; throws ESolidError "<partName>: <fault>" carrying
+// the first fault FindSolidFault finds. Its measures are the very numbers MeasureMesh gives,
+// taken on the check's own passes, but for the mass, which is that of `density` g/cm³.
+TCheckedSolid CheckSolid(TMesh mesh, int genus, std::string_view partName,
+                         double density = kSteelDensity);

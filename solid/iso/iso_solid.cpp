@@ -3,6 +3,7 @@
 
 #include "solid/iso/iso_more_solids.h"
 #include "solid/iso/iso_solids.h"
+#include "solid/mesh_measures.h"
 #include "solid/solid_error.h"
 #include "thread/threaded_run.h"
 
@@ -86,6 +87,13 @@ std::vector<TMesh> BuildIsoBodies(const TIsoPart& part, const TSolidOptions& opt
 int IsoBodyCount(const TIsoPart& part)
 {
     return part.Standard->Id == TIsoStandardId::Iso7040 ? 2 : 1;
+}
+
+double IsoBodyDensity(const TIsoPart& part, std::size_t body)
+{
+    // BuildIsoNylocNut's bodies: the metal nut, then the ring.
+    return part.Standard->Id == TIsoStandardId::Iso7040 && body == 1 ? kPolyamideDensity
+                                                                     : kSteelDensity;
 }
 
 TMesh BuildIsoSolid(const TIsoPart& part, const TSolidOptions& options)

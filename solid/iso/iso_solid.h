@@ -19,6 +19,9 @@ std::vector<TMesh> BuildIsoBodies(const TIsoPart& part, const TSolidOptions& opt
 
 // The number of bodies the part's solid has.
 int IsoBodyCount(const TIsoPart& part);
+// The density of the material of the part's body `body` (in BuildIsoBodies's order), g/cm³:
+// steel, but for ISO 7040's nylon ring.
+double IsoBodyDensity(const TIsoPart& part, std::size_t body);
 
 // The part's one solid (a part of several bodies is BuildIsoBodies's), without the headless
 // parts' own thread: what the tests and benchmarks of single solids build.

@@ -1,6 +1,7 @@
 // The part value: made once with its thread and checked solid, for the table's parts and the
 // standard parts alike; the bodies of a part of two, kept when it is turned to print.
 #include "formats/output_format.h"
+#include "formats/part_orientation.h"
 #include "model/dimension_table.h"
 #include "part/part.h"
 #include "part/part_names.h"
@@ -24,7 +25,8 @@ TMesh BodyOf(const TCheckedSolid& solid, const TBodyRange& range)
 }
 
 // The nut with a nylon insert is one part of two bodies, each closed and of genus 1, plain and
-// threaded; the part's measures are the bodies' together.
+// threaded; the part's measures are the bodies' together, its mass the steel nut's and the
+// nylon ring's, also once it is turned to stand on the bed.
 TEST(Part, TheNylocNutIsTwoCheckedBodies)
 {
     for (const TThreadMode mode : {TThreadMode::Plain, TThreadMode::Iso}) {
@@ -34,15 +36,24 @@ TEST(Part, TheNylocNutIsTwoCheckedBodies)
         ASSERT_EQ(part.Solid.Bodies().size(), 2u);
         double volume = 0.0;
         std::size_t triangles = 0;
+        std::vector<double> volumes;
         for (const TBodyRange& range : part.Solid.Bodies()) {
             const TMesh body = BodyOf(part.Solid, range);
             EXPECT_EQ(FindSolidFault(body, 1), std::nullopt);
-            volume += SignedVolume(body);
+            volumes.push_back(SignedVolume(body));
+            volume += volumes.back();
             triangles += body.Triangles.size();
         }
         EXPECT_EQ(triangles, part.Solid.Mesh().Triangles.size());
         EXPECT_NEAR(part.Solid.Measures().Volume, volume, 1e-9 * volume);
         EXPECT_EQ(part.Thread.has_value(), mode == TThreadMode::Iso);
+        // Steel of 7.85 g/cm³ and polyamide 6.6 of 1.14 g/cm³, the ring the smaller body.
+        ASSERT_LT(volumes[1], volumes[0]);
+        const double mass = (volumes[0] * 7.85 + volumes[1] * 1.14) / 1000.0;
+        EXPECT_NEAR(part.Solid.Measures().Mass, mass, 1e-9 * mass);
+        const std::shared_ptr<const TPart> turned =
+            OrientedPart(std::make_shared<const TPart>(part), TOrientation::Print);
+        EXPECT_NEAR(turned->Solid.Measures().Mass, mass, 1e-6 * mass);
     }
 }
 

@@ -1,4 +1,4 @@
-// MakeDirectories and CheckWritableDirectory, over mkdir and a probe file.
+// MakeDirectories, over mkdir.
 #include "platform/directories.h"
 
 #include "platform/escaped_text.h"
@@ -6,10 +6,8 @@
 #include "platform/platform.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -25,17 +23,6 @@ void MakeDirectories(const std::string& path)
             ThrowInOutError("Cannot create directory " + EscapeControlCharacters(path),
                             std::error_code(errno, std::generic_category()));
     }
-}
-
-void CheckWritableDirectory(const std::string& path)
-{
-    const std::string probe = PathIn(path, ".torvex-probe-" + std::to_string(::getpid()));
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        ThrowInOutError("Cannot write to directory " + EscapeControlCharacters(path),
-                        std::error_code(errno, std::generic_category()));
-    ::close(fd);
-    ::unlink(probe.c_str());
 }
 
 } // namespace platform

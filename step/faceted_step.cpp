@@ -79,5 +79,5 @@ void WriteFacetedStep(const TCheckedSolid& solid, const TStepProduct& product, T
     const TMesh& mesh = solid.Mesh();
     TStepWriter out(sink);
     WriteStepFile(out, product, TShapeKind::Faceted,
-                  [&] { return WriteFacetedBrep(out, mesh, product.Name); });
+                  [&] { return std::vector{WriteFacetedBrep(out, mesh, product.Name)}; });
 }

@@ -13,6 +13,7 @@ struct TStepRun {
     TStepReadBack Read;
     std::string FileName;
     std::size_t Triangles = 0; // of the part's mesh
+    std::string Text;          // the file's
 };
 
 TStepRun WriteAndRead(const TPartRequest& request, const TOutputContext& context)
@@ -20,8 +21,10 @@ TStepRun WriteAndRead(const TPartRequest& request, const TOutputContext& context
     TTempDir dir;
     const TOutput output = MakeOutput(*FindOutputFormat("step"), request, context);
     const std::string path = dir.File(output.Files.front().Name);
-    WriteFileText(path, platform::WholeBytes(output.Files.front()));
-    return {ReadStepFile(path), output.Files.front().Name, output.Part->Solid.Measures().Triangles};
+    const std::string text = platform::WholeBytes(output.Files.front());
+    WriteFileText(path, text);
+    return {ReadStepFile(path), output.Files.front().Name, output.Part->Solid.Measures().Triangles,
+            text};
 }
 
 void ExpectOneValidSolid(const TStepReadBack& read)
@@ -81,6 +84,39 @@ TEST(StepFormat, AStandardPartIsItsExactPlainSolid)
         ExpectOneValidSolid(run.Read);
         EXPECT_LT(run.Read.Faces, 100);
         EXPECT_LT(static_cast<std::size_t>(run.Read.Faces), run.Triangles);
+    }
+}
+
+// The slotted cheese head and the nut with its nylon ring go exact too, the nut's bodies as two
+// solids named as its other files name them: no triangle of either mesh in the file.
+TEST(StepFormat, TheCheeseHeadScrewAndTheNylocNutAreExactSolids)
+{
+    struct TCase {
+        const char* Name;
+        const char* Designation;
+        std::vector<std::string> SolidNames; // empty: the one solid takes the designation
+    };
+    for (const TCase& c :
+         {TCase{"ISO1207-M5x10", "Slotted cheese head screw ISO 1207 - M5 x 10", {}},
+          TCase{"ISO7040-M10",
+                "Prevailing torque type hexagon nut ISO 7040 - M10",
+                {"metal nut", "nylon insert"}}}) {
+        SCOPED_TRACE(c.Name);
+        const TStepRun run =
+            WriteAndRead(StandardPartRequest(ParseIsoName(c.Name), {}, 24), TOutputContext{});
+        EXPECT_TRUE(run.Read.Read) << run.Read.Faults;
+        EXPECT_TRUE(run.Read.Valid);
+        EXPECT_EQ(run.Read.FreeEdges, 0);
+        const std::size_t bodies = c.SolidNames.empty() ? 1 : c.SolidNames.size();
+        EXPECT_EQ(static_cast<std::size_t>(run.Read.Solids), bodies);
+        EXPECT_EQ(run.FileName, std::string(c.Name) + ".step");
+        EXPECT_EQ(run.Read.ProductName, c.Designation);
+        EXPECT_EQ(run.Read.SolidNames,
+                  c.SolidNames.empty() ? std::vector<std::string>{c.Designation} : c.SolidNames);
+        for (const char* faceted : {"FACETED_BREP", "POLY_LOOP"})
+            EXPECT_EQ(run.Text.find(faceted), std::string::npos) << faceted;
+        EXPECT_NE(run.Text.find("ADVANCED_BREP_SHAPE_REPRESENTATION"), std::string::npos);
+        EXPECT_LT(run.Read.Faces, 100);
     }
 }
 

@@ -2,6 +2,7 @@
 // words, or its checked mesh as faceted B-rep.
 #include "base/fixed_decimal.h"
 #include "formats/output_format.h"
+#include "formats/part_bodies.h"
 #include "part/part_names.h"
 #include "step/iso_step_file.h"
 #include "step/step_file.h"
@@ -21,8 +22,11 @@ void WriteStep(const TPart& part, const TOutputContext& context, TByteSink& sink
 {
     // A standard part's product is named by its designation, a part of the table by its number.
     const std::string stem = PartStem(part);
-    const TStepProduct product{part.Standard ? PartDesignation(part) : stem,
-                               ThreadDesignation(part), stem + ".step"};
+    TStepProduct product{part.Standard ? PartDesignation(part) : stem, ThreadDesignation(part),
+                         stem + ".step"};
+    // A part of several bodies names each body's solid as its other files name the body.
+    for (const TBodyInfo& body : PartBodies(part))
+        product.BodyNames.push_back(body.Name);
     // The exact B-rep is drawn for the table's parts and the standards step/ draws; a thread
     // asked for as it is, and a standard with no exact solid yet, go as the checked mesh.
     if (part.Thread && context.StepThread == TStepThread::Faceted)

@@ -8,5 +8,5 @@ void WriteExactStep(const TFastener& fastener, const TStepProduct& product, TByt
     const TBrep brep = BuildFastenerBrep(fastener);
     TStepWriter out(sink);
     WriteStepFile(out, product, TShapeKind::Exact,
-                  [&] { return WriteBrepEntities(out, brep, product.Name); });
+                  [&] { return std::vector{WriteBrepEntities(out, brep, product.Name)}; });
 }

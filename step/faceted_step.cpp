@@ -4,6 +4,7 @@
 #include "step/step_real.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <vector>
 
@@ -30,20 +31,27 @@ TVec3 UnitNormal(TVec3 a, TVec3 b, TVec3 c)
     return (1.0 / Length(n)) * n;
 }
 
-TStepRef WriteFacetedBrep(TStepWriter& out, const TMesh& mesh, std::string_view name)
+// One body of the mesh, its points and triangles, as a FACETED_BREP of one closed shell.
+TStepRef WriteFacetedBrep(TStepWriter& out, const TMesh& mesh, const TBodyRange& body,
+                          std::string_view name)
 {
     std::vector<TVec3> points;
-    points.reserve(mesh.Points.size());
+    points.reserve(body.Points);
     std::vector<TStepRef> pointRefs;
-    pointRefs.reserve(mesh.Points.size());
-    for (const TPoint3& p : mesh.Points) {
-        points.push_back(FilePoint(p));
+    pointRefs.reserve(body.Points);
+    for (std::size_t i = body.FirstPoint; i < body.FirstPoint + body.Points; ++i) {
+        points.push_back(FilePoint(mesh.Points[i]));
         pointRefs.push_back(WritePoint(out, points.back()));
     }
     std::vector<TStepRef> faces;
-    faces.reserve(mesh.Triangles.size());
-    for (const TTriangle& t : mesh.Triangles) {
-        const std::array<TStepRef, 3> corners = {pointRefs[t.A], pointRefs[t.B], pointRefs[t.C]};
+    faces.reserve(body.Triangles);
+    for (std::size_t i = body.FirstTriangle; i < body.FirstTriangle + body.Triangles; ++i) {
+        // The body's triangles name the whole mesh's points.
+        const TTriangle& t = mesh.Triangles[i];
+        const std::size_t a = t.A - body.FirstPoint;
+        const std::size_t b = t.B - body.FirstPoint;
+        const std::size_t c = t.C - body.FirstPoint;
+        const std::array<TStepRef, 3> corners = {pointRefs[a], pointRefs[b], pointRefs[c]};
         const TStepRef loop = out.Begin("POLY_LOOP");
         out.Text("").Refs(corners);
         out.End();
@@ -51,8 +59,7 @@ TStepRef WriteFacetedBrep(TStepWriter& out, const TMesh& mesh, std::string_view 
         out.Text("").Ref(loop).Boolean(true);
         out.End();
         // The plane through the first corner; its reference direction is left to the reader.
-        const TStepRef normal =
-            WriteDirection(out, UnitNormal(points[t.A], points[t.B], points[t.C]));
+        const TStepRef normal = WriteDirection(out, UnitNormal(points[a], points[b], points[c]));
         const TStepRef frame = out.Begin("AXIS2_PLACEMENT_3D");
         out.Text("").Ref(corners[0]).Ref(normal).Unset();
         out.End();
@@ -77,7 +84,16 @@ TStepRef WriteFacetedBrep(TStepWriter& out, const TMesh& mesh, std::string_view 
 void WriteFacetedStep(const TCheckedSolid& solid, const TStepProduct& product, TByteSink& sink)
 {
     const TMesh& mesh = solid.Mesh();
+    const std::span<const TBodyRange> bodies = solid.Bodies();
+    assert(product.BodyNames.empty() || product.BodyNames.size() == bodies.size());
     TStepWriter out(sink);
-    WriteStepFile(out, product, TShapeKind::Faceted,
-                  [&] { return WriteFacetedBrep(out, mesh, product.Name); });
+    // Each body a solid of its own: one closed shell round two bodies would be no shell at all.
+    WriteStepFile(out, product, TShapeKind::Faceted, [&] {
+        std::vector<TStepRef> solids;
+        for (std::size_t b = 0; b < bodies.size(); ++b)
+            solids.push_back(
+                WriteFacetedBrep(out, mesh, bodies[b],
+                                 product.BodyNames.empty() ? product.Name : product.BodyNames[b]));
+        return solids;
+    });
 }

@@ -6,6 +6,8 @@
 #include "standard/iso_designation.h"
 #include "step/brep.h"
 
+#include <vector>
+
 // The hexagon chamfers' cone rises this much radius per unit of height: at 30° to the face.
 double IsoChamferRadiusPerHeight();
 
@@ -15,9 +17,15 @@ TBrep BuildIsoFlangeNutBrep(const TIsoPart& part);   // ISO 4161
 TBrep BuildIsoHexScrewBrep(const TIsoPart& part);    // ISO 4014, ISO 4017
 TBrep BuildIsoFlangeScrewBrep(const TIsoPart& part); // ISO 4162
 TBrep BuildIsoSocketScrewBrep(const TIsoPart& part); // ISO 4762
+TBrep BuildIsoCheeseScrewBrep(const TIsoPart& part); // ISO 1207
+// ISO 7040: the metal nut, then the nylon ring, as the mesh solid holds its bodies.
+std::vector<TBrep> BuildIsoNylocNutBreps(const TIsoPart& part);
 
 // Whether an exact solid of the part's standard is drawn.
 bool HasIsoBrep(const TIsoPart& part);
-// The part's exact solid, its topology checked. Throws ESolidError for a standard with no exact
+// The part's exact solids, one for each body in the order its mesh solid holds them
+// (BuildIsoBodies), each one's topology checked. Throws ESolidError for a standard with no exact
 // solid yet and for a fault FindTopologyFault finds.
+std::vector<TBrep> BuildIsoBreps(const TIsoPart& part);
+// The same for a part of one body; throws ESolidError for a part of several.
 TBrep BuildIsoBrep(const TIsoPart& part);

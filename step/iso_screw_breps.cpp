@@ -5,12 +5,10 @@
 #include "standard/iso_tables.h"
 #include "step/hex_sides.h"
 #include "step/iso_breps.h"
+#include "step/iso_shaft_nodes.h"
 #include "step/sharp_hex_sides.h"
 
-namespace {
-
-// From the tip's centre up to the bearing face's inner edge, (d/2, 0).
-std::vector<TProfileNode> ShaftNodes(const TIsoPart& part)
+std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part)
 {
     const TIsoShaftLayout shaft = IsoShaftLayout(part);
     std::vector<TProfileNode> nodes{{0.0, -shaft.Length},
@@ -23,8 +21,6 @@ std::vector<TProfileNode> ShaftNodes(const TIsoPart& part)
     return nodes;
 }
 
-} // namespace
-
 TBrep BuildIsoHexScrewBrep(const TIsoPart& part)
 {
     const THexHeadRow& row = *FindHexHeadRow(part.Size);
@@ -33,7 +29,7 @@ TBrep BuildIsoHexScrewBrep(const TIsoPart& part)
     const double faceTop = row.WasherFaceHeight.Middle();
     TBrep brep;
     // The bearing face out to the washer face, up its cylinder to the hexagon's underside.
-    std::vector<TProfileNode> nodes = ShaftNodes(part);
+    std::vector<TProfileNode> nodes = IsoShaftNodes(part);
     nodes.push_back({face, 0.0});
     nodes.push_back({face, faceTop});
     const std::vector<TBrepRing> shaft =
@@ -52,7 +48,7 @@ TBrep BuildIsoFlangeScrewBrep(const TIsoPart& part)
     const double rim = 0.5 * row.FlangeDiameter;
     TBrep brep;
     // The bearing face out to the flange's rim, up the rim to the flange's top.
-    std::vector<TProfileNode> nodes = ShaftNodes(part);
+    std::vector<TProfileNode> nodes = IsoShaftNodes(part);
     nodes.push_back({rim, 0.0});
     nodes.push_back({rim, row.FlangeThickness});
     const std::vector<TBrepRing> shaft =
@@ -69,7 +65,7 @@ TBrep BuildIsoSocketScrewBrep(const TIsoPart& part)
     const TSocketHeadRow& row = *FindSocketHeadRow(part.Size);
     const double top = row.HeadHeight;
     TBrep brep;
-    std::vector<TProfileNode> nodes = ShaftNodes(part);
+    std::vector<TProfileNode> nodes = IsoShaftNodes(part);
     nodes.push_back({0.5 * row.HeadDiameter, 0.0});
     nodes.push_back({0.5 * row.HeadDiameter, top});
     const std::vector<TBrepRing> rings =

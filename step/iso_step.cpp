@@ -7,6 +7,7 @@
 #include "step/step_product.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -29,11 +30,32 @@ constexpr auto kBuilders = std::to_array<TIsoBrepRow>({
     {TIsoStandardId::Iso7093, BuildIsoWasherBrep},
     {TIsoStandardId::Iso4161, BuildIsoFlangeNutBrep},
     {TIsoStandardId::Iso4162, BuildIsoFlangeScrewBrep},
+    {TIsoStandardId::Iso1207, BuildIsoCheeseScrewBrep},
+});
+
+// The standards whose parts have several bodies, each body's solid in the mesh solid's order.
+using TIsoBodyBrepsBuilder = std::vector<TBrep> (*)(const TIsoPart& part);
+
+struct TIsoBodyBrepsRow {
+    TIsoStandardId Standard;
+    TIsoBodyBrepsBuilder Build;
+};
+
+constexpr auto kBodyBuilders = std::to_array<TIsoBodyBrepsRow>({
+    {TIsoStandardId::Iso7040, BuildIsoNylocNutBreps},
 });
 
 TIsoBrepBuilder FindBuilder(const TIsoPart& part)
 {
     for (const TIsoBrepRow& row : kBuilders)
+        if (row.Standard == part.Standard->Id)
+            return row.Build;
+    return nullptr;
+}
+
+TIsoBodyBrepsBuilder FindBodyBuilder(const TIsoPart& part)
+{
+    for (const TIsoBodyBrepsRow& row : kBodyBuilders)
         if (row.Standard == part.Standard->Id)
             return row.Build;
     return nullptr;
@@ -48,19 +70,36 @@ double IsoChamferRadiusPerHeight()
 
 bool HasIsoBrep(const TIsoPart& part)
 {
-    return FindBuilder(part) != nullptr;
+    return FindBuilder(part) != nullptr || FindBodyBuilder(part) != nullptr;
+}
+
+std::vector<TBrep> BuildIsoBreps(const TIsoPart& part)
+{
+    std::vector<TBrep> breps;
+    if (const TIsoBrepBuilder build = FindBuilder(part))
+        breps.push_back(build(part));
+    else if (const TIsoBodyBrepsBuilder buildBodies = FindBodyBuilder(part))
+        breps = buildBodies(part);
+    else
+        throw ESolidError(IsoFileStem(part),
+                          "no exact STEP solid of " + part.Standard->SpacedCode() + " yet");
+    for (std::size_t b = 0; b < breps.size(); ++b) {
+        const std::optional<std::string> fault = FindTopologyFault(breps[b]);
+        if (!fault)
+            continue;
+        const std::string body = breps.size() > 1 ? " of body " + std::to_string(b + 1) : "";
+        throw ESolidError(IsoFileStem(part), "the exact solid" + body + " " + *fault);
+    }
+    return breps;
 }
 
 TBrep BuildIsoBrep(const TIsoPart& part)
 {
-    const TIsoBrepBuilder build = FindBuilder(part);
-    if (build == nullptr)
-        throw ESolidError(IsoFileStem(part),
-                          "no exact STEP solid of " + part.Standard->SpacedCode() + " yet");
-    const TBrep brep = build(part);
-    if (const std::optional<std::string> fault = FindTopologyFault(brep))
-        throw ESolidError(IsoFileStem(part), "the exact solid " + *fault);
-    return brep;
+    std::vector<TBrep> breps = BuildIsoBreps(part);
+    if (breps.size() != 1)
+        throw ESolidError(IsoFileStem(part), "the part has " + std::to_string(breps.size()) +
+                                                 " bodies, not one exact solid");
+    return std::move(breps.front());
 }
 
 bool HasExactIsoStep(const TIsoPart& part)
@@ -70,8 +109,14 @@ bool HasExactIsoStep(const TIsoPart& part)
 
 void WriteExactIsoStep(const TIsoPart& part, const TStepProduct& product, TByteSink& sink)
 {
-    const TBrep brep = BuildIsoBrep(part);
+    const std::vector<TBrep> breps = BuildIsoBreps(part);
+    assert(product.BodyNames.empty() || product.BodyNames.size() == breps.size());
     TStepWriter out(sink);
-    WriteStepFile(out, product, TShapeKind::Exact,
-                  [&] { return WriteBrepEntities(out, brep, product.Name); });
+    WriteStepFile(out, product, TShapeKind::Exact, [&] {
+        std::vector<TStepRef> solids;
+        for (std::size_t b = 0; b < breps.size(); ++b)
+            solids.push_back(WriteBrepEntities(
+                out, breps[b], product.BodyNames.empty() ? product.Name : product.BodyNames[b]));
+        return solids;
+    });
 }

@@ -7,6 +7,7 @@
 #include "solid/solid_check.h"
 
 #include <string>
+#include <vector>
 
 // What the file says about the part besides its shape. The same product gives the same bytes.
 struct TStepProduct {
@@ -16,6 +17,10 @@ struct TStepProduct {
     // FILE_NAME's time stamp (ISO 8601): given, never read from a clock, so that a run can
     // repeat its bytes.
     std::string TimeStamp = "2000-01-01T00:00:00";
+    // The solids' names, one for each body of a part of several (the nut and its nylon ring:
+    // "metal nut", "nylon insert"), as the part's other files name its bodies; empty for a part
+    // of one body, whose solid takes Name.
+    std::vector<std::string> BodyNames = {};
 };
 
 // The fastener's plain solid (the shaft and bore a thread would replace left plain: a

@@ -116,17 +116,20 @@ void WriteProduct(TStepWriter& out, const TStepProduct& product, TStepRef repres
 } // namespace
 
 void WriteStepFile(TStepWriter& out, const TStepProduct& product, TShapeKind kind,
-                   const std::function<TStepRef()>& shape)
+                   const std::function<std::vector<TStepRef>()>& shape)
 {
     WriteHeader(out, product, kind);
     out.Line("DATA;");
     const TStepRef context = WriteContext(out);
-    const TStepRef solid = shape();
+    const std::vector<TStepRef> solids = shape();
     const TStepRef origin = WritePlacement(out, TFrame{});
     const TStepRef representation =
         out.Begin(kind == TShapeKind::Exact ? "ADVANCED_BREP_SHAPE_REPRESENTATION"
                                             : "FACETED_BREP_SHAPE_REPRESENTATION");
-    out.Text(product.Name).List().Ref(solid).Ref(origin).EndList().Ref(context);
+    out.Text(product.Name).List();
+    for (const TStepRef solid : solids)
+        out.Ref(solid);
+    out.Ref(origin).EndList().Ref(context);
     out.End();
     WriteProduct(out, product, representation);
     out.Line("ENDSEC;");

@@ -6,12 +6,13 @@
 #include "step/step_writer.h"
 
 #include <functional>
+#include <vector>
 
 // The shape representation a file carries: an exact solid's or a faceted one's.
 enum class TShapeKind { Exact, Faceted };
 
 // Writes the whole file: the header, the DATA section with the units' context, whatever
-// `shape` writes (it returns the solid), the representation holding the
-// solid, the product and the links between them, and the end.
+// `shape` writes (it returns the solids, one for each body of the part), the one representation
+// holding them, the product and the links between them, and the end.
 void WriteStepFile(TStepWriter& out, const TStepProduct& product, TShapeKind kind,
-                   const std::function<TStepRef()>& shape);
+                   const std::function<std::vector<TStepRef>()>& shape);

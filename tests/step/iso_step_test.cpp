@@ -1,9 +1,11 @@
 // Every drawn standard part's exact STEP solid read back by Open CASCADE: one valid closed
-// solid, named as given, in millimetres, of the volume worked out from the standard's table and
-// of the plain mesh solid's volume within its chord error; screws at their shortest and longest
-// standard lengths.
+// solid for each of its bodies, named as given, in millimetres, of the volume worked out from
+// the standard's table and of the plain mesh solid's volume within its chord error; screws at
+// their shortest and longest standard lengths.
+#include "formats/part_bodies.h"
 #include "occt_step_reader.h"
 #include "solid/iso/iso_more_solids.h"
+#include "solid/iso/iso_solid.h"
 #include "solid/iso/iso_solids.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid_error.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <numeric>
 #include <ostream>
 
 namespace {
@@ -49,7 +52,8 @@ std::vector<TIsoStepCase> IsoStepCases()
     for (const TIsoStandardId id :
          {TIsoStandardId::Iso7089, TIsoStandardId::Iso7090, TIsoStandardId::Iso7093,
           TIsoStandardId::Iso4032, TIsoStandardId::Iso4161, TIsoStandardId::Iso4017,
-          TIsoStandardId::Iso4014, TIsoStandardId::Iso4162, TIsoStandardId::Iso4762}) {
+          TIsoStandardId::Iso4014, TIsoStandardId::Iso4162, TIsoStandardId::Iso4762,
+          TIsoStandardId::Iso1207, TIsoStandardId::Iso7040}) {
         const TIsoStandard& standard = IsoStandard(id);
         for (const int size : standard.Sizes) {
             if (standard.Kind != TIsoPartKind::Screw) {
@@ -108,15 +112,15 @@ double WasherVolume(const TIsoPart& part)
     return volume;
 }
 
-// A nut's bore of D2 over its height m, with a 90° countersink from da at each face: as deep
-// as it is wide.
-double BoreVolume(const TIsoPart& part, TLimits countersinkDiameter, double m)
+// A nut's bore of D2 over its height m, with a 90° countersink from da at each face (or at the
+// bearing face only): as deep as it is wide.
+double BoreVolume(const TIsoPart& part, TLimits countersinkDiameter, double m, int countersinks = 2)
 {
     const double bore = 0.5 * BasicDiameters(part.Size, CoarsePitch(part.Size)).Pitch;
     const double mouth = 0.5 * countersinkDiameter.Middle();
     const double sink = mouth - bore;
     const double countersink = Frustum(mouth, bore, sink) - kPi * bore * bore * sink;
-    return kPi * bore * bore * m + 2.0 * countersink;
+    return kPi * bore * bore * m + countersinks * countersink;
 }
 
 double NutVolume(const TIsoPart& part)
@@ -126,6 +130,31 @@ double NutVolume(const TIsoPart& part)
     const double m = row.Height.Middle();
     return HexagonArea(a) * m - 2.0 * HexChamferVolume(a, 0.5 * row.BearingDiameter) -
            BoreVolume(part, row.CountersinkDiameter, m);
+}
+
+// ISO 7040's metal nut and its nylon ring, each body's volume. The standard draws neither the
+// pocket nor the ring: the pocket's wall lies halfway between the nominal diameter and the flats,
+// the lip's opening halfway between the nominal diameter and the pocket's wall, the lip a tenth
+// of the collar (h - m) thick; the ring's bore is D1 and it stays kNylocRingClearance clear of
+// the pocket's floor, wall and lip.
+std::vector<double> NylocVolumes(const TIsoPart& part)
+{
+    const TNylocNutRow& row = *FindNylocNutRow(part.Size);
+    const double a = 0.5 * row.AcrossFlats;
+    const double h = row.Height.Middle();
+    const double m = row.MetalHeight;
+    const double pocket = 0.5 * (0.5 * part.Size + a);
+    const double lip = 0.5 * (0.5 * part.Size + pocket);
+    const double lipThickness = 0.1 * (h - m);
+    const double metal = HexagonArea(a) * h - 2.0 * HexChamferVolume(a, 0.5 * row.BearingDiameter) -
+                         BoreVolume(part, row.CountersinkDiameter, m, 1) -
+                         kPi * pocket * pocket * (h - m - lipThickness) -
+                         kPi * lip * lip * lipThickness;
+    const double c = kNylocRingClearance;
+    const double minor = 0.5 * BasicDiameters(part.Size, CoarsePitch(part.Size)).Minor;
+    const double outer = pocket - c;
+    const double nylon = kPi * (outer * outer - minor * minor) * (h - m - lipThickness - 2.0 * c);
+    return {metal, nylon};
 }
 
 // A flange of dc, c thick, under the hexagon chamfered at its top from the circle touching
@@ -149,9 +178,22 @@ double ShaftVolume(const TIsoPart& part)
            kPi * s.ShankRadius * s.ShankRadius * -s.ShankBottomZ;
 }
 
+// ISO 1207: the cylinder of dk and k less the slot, n wide and t deep, across the head's
+// circle: the strip |y| < n/2 of the disc.
+double CheeseScrewVolume(const TIsoPart& part)
+{
+    const TCheeseHeadRow& row = *FindCheeseHeadRow(part.Size);
+    const double r = 0.5 * row.HeadDiameter;
+    const double h = 0.5 * row.SlotWidth;
+    const double strip = 2.0 * (h * std::sqrt(r * r - h * h) + r * r * std::asin(h / r));
+    return ShaftVolume(part) + kPi * r * r * row.HeadHeight - strip * row.SlotDepth;
+}
+
 double ExactIsoVolume(const TIsoPart& part)
 {
     switch (part.Standard->Id) {
+    case TIsoStandardId::Iso1207:
+        return CheeseScrewVolume(part);
     case TIsoStandardId::Iso4032:
         return NutVolume(part);
     case TIsoStandardId::Iso4161: {
@@ -185,6 +227,14 @@ double ExactIsoVolume(const TIsoPart& part)
     }
 }
 
+// Each body's volume: one body but ISO 7040's.
+std::vector<double> ExactBodyVolumes(const TIsoPart& part)
+{
+    if (part.Standard->Id == TIsoStandardId::Iso7040)
+        return NylocVolumes(part);
+    return {ExactIsoVolume(part)};
+}
+
 TMesh PlainMeshSolid(const TIsoPart& part)
 {
     TSolidOptions options;
@@ -195,6 +245,8 @@ TMesh PlainMeshSolid(const TIsoPart& part)
         return BuildIsoHexScrew(part, kMaxSolidSegments);
     case TIsoStandardId::Iso4762:
         return BuildIsoSocketScrew(part, kMaxSolidSegments);
+    case TIsoStandardId::Iso1207:
+        return BuildIsoCheeseScrew(part, kMaxSolidSegments);
     case TIsoStandardId::Iso4032:
         return BuildIsoHexNut(part, kMaxSolidSegments);
     case TIsoStandardId::Iso7093:
@@ -208,9 +260,31 @@ TMesh PlainMeshSolid(const TIsoPart& part)
     }
 }
 
+// The plain mesh solid's bodies, as the part's files hold them.
+std::vector<TMesh> PlainMeshBodies(const TIsoPart& part)
+{
+    TSolidOptions options;
+    options.Segments = kMaxSolidSegments;
+    if (IsoBodyCount(part) > 1)
+        return BuildIsoBodies(part, options, std::nullopt);
+    std::vector<TMesh> bodies;
+    bodies.push_back(PlainMeshSolid(part));
+    return bodies;
+}
+
+// The product of the part: named by its designation, each body's solid as the part's other
+// files name the body.
+TStepProduct ProductOf(const TIsoPart& part, const std::string& name)
+{
+    TStepProduct product{name, "", IsoFileStem(part) + ".stp"};
+    for (const TBodyInfo& body : StandardBodies(part.Standard->Id))
+        product.BodyNames.push_back(body.Name);
+    return product;
+}
+
 class IsoStep : public testing::TestWithParam<TIsoStepCase> {};
 
-TEST_P(IsoStep, ReadsBackAsOneValidClosedSolidOfTheExactVolume)
+TEST_P(IsoStep, ReadsBackAsOneValidClosedSolidPerBodyOfTheExactVolume)
 {
     const TIsoPart& part = GetParam().Part;
     ASSERT_TRUE(HasExactIsoStep(part));
@@ -218,48 +292,69 @@ TEST_P(IsoStep, ReadsBackAsOneValidClosedSolidOfTheExactVolume)
     TTempDir dir;
     const std::string path = dir.File("part.stp");
     TStringSink sink;
-    WriteExactIsoStep(part, {name, "", IsoFileStem(part) + ".stp"}, sink);
+    const TStepProduct product = ProductOf(part, name);
+    WriteExactIsoStep(part, product, sink);
     WriteFileText(path, sink.Take());
     const TStepReadBack back = ReadStepFile(path);
     EXPECT_TRUE(back.Read) << back.Faults;
     EXPECT_EQ(back.Warnings, "");
     EXPECT_LE(back.MaxTolerance, 1e-7);
-    EXPECT_EQ(back.Solids, 1);
-    EXPECT_EQ(back.Shells, 1);
+    const std::vector<double> exact = ExactBodyVolumes(part);
+    EXPECT_EQ(back.Solids, static_cast<int>(exact.size()));
+    EXPECT_EQ(back.Shells, static_cast<int>(exact.size()));
     EXPECT_TRUE(back.Valid);
     EXPECT_EQ(back.FreeEdges, 0);
-    const double exact = ExactIsoVolume(part);
-    EXPECT_NEAR(back.Volume / exact, 1.0, 1e-6) << back.Volume << " against " << exact;
+    ASSERT_EQ(back.EachSolid.size(), exact.size());
+    for (std::size_t b = 0; b < exact.size(); ++b) {
+        SCOPED_TRACE("body " + std::to_string(b));
+        EXPECT_TRUE(back.EachSolid[b].Valid);
+        EXPECT_EQ(back.EachSolid[b].FreeEdges, 0);
+        EXPECT_NEAR(back.EachSolid[b].Volume / exact[b], 1.0, 1e-6)
+            << back.EachSolid[b].Volume << " against " << exact[b];
+    }
+    const double total = std::accumulate(exact.begin(), exact.end(), 0.0);
+    EXPECT_NEAR(back.Volume / total, 1.0, 1e-6) << back.Volume << " against " << total;
     EXPECT_EQ(back.ProductName, name);
+    EXPECT_EQ(back.SolidNames,
+              product.BodyNames.empty() ? std::vector<std::string>{name} : product.BodyNames);
     EXPECT_EQ(back.LengthUnit, "millimetre");
 }
 
 // As for the table's parts: the mesh's chords cut inside the curved surfaces by at most the
 // sagitta's share of each circle, 1 - sin(x) / x of its area for a step of x.
+// As for the table's parts: the mesh's chords cut inside the curved surfaces by at most the
+// sagitta's share of each circle, 1 - sin(x) / x of its area for a step of x; body by body.
 TEST_P(IsoStep, HasThePlainMeshSolidsVolumeWithinItsChordError)
 {
     const TIsoPart& part = GetParam().Part;
-    const TMesh mesh = PlainMeshSolid(part);
-    const TBoundingBox box = BoundingBox(mesh);
-    const double reach = std::max({box.Max.X, -box.Min.X, box.Max.Y, -box.Min.Y});
-    const double cylinder = kPi * reach * reach * (box.Max.Z - box.Min.Z);
-    const double step = 2.0 * kPi / kMaxSolidSegments;
-    const double chordShare = 1.0 - std::sin(step) / step;
-    EXPECT_NEAR(SignedVolume(mesh), ExactIsoVolume(part), 2.0 * chordShare * cylinder);
-    // And the box: the same frame, the same reach.
-    TTempDir dir;
+    const std::vector<TMesh> meshes = PlainMeshBodies(part);
+    const std::vector<double> exact = ExactBodyVolumes(part);
     TStringSink sink;
     WriteExactIsoStep(part, {"part", "", "part.stp"}, sink);
+    TTempDir dir;
     WriteFileText(dir.File("part.stp"), sink.Take());
-    EXPECT_NEAR(ReadStepFile(dir.File("part.stp")).Volume, SignedVolume(mesh),
-                2.0 * chordShare * cylinder);
+    const TStepReadBack back = ReadStepFile(dir.File("part.stp"));
+    ASSERT_EQ(meshes.size(), exact.size());
+    ASSERT_EQ(back.EachSolid.size(), exact.size());
+    const double step = 2.0 * kPi / kMaxSolidSegments;
+    const double chordShare = 1.0 - std::sin(step) / step;
+    for (std::size_t b = 0; b < meshes.size(); ++b) {
+        SCOPED_TRACE("body " + std::to_string(b));
+        const TBoundingBox box = BoundingBox(meshes[b]);
+        const double reach = std::max({box.Max.X, -box.Min.X, box.Max.Y, -box.Min.Y});
+        const double cylinder = kPi * reach * reach * (box.Max.Z - box.Min.Z);
+        EXPECT_NEAR(SignedVolume(meshes[b]), exact[b], 2.0 * chordShare * cylinder);
+        // And the file's solid: the same frame, the same reach.
+        EXPECT_NEAR(back.EachSolid[b].Volume, SignedVolume(meshes[b]), 2.0 * chordShare * cylinder);
+    }
 }
 
 TEST_P(IsoStep, HasEveryEdgeOnItsCurveAndOnTheSurfacesOfItsFaces)
 {
-    const TBrep brep = BuildIsoBrep(GetParam().Part);
-    EXPECT_EQ(FindTopologyFault(brep), std::nullopt);
-    EXPECT_EQ(FindGeometryFault(brep, 1e-11), std::nullopt);
+    for (const TBrep& brep : BuildIsoBreps(GetParam().Part)) {
+        EXPECT_EQ(FindTopologyFault(brep), std::nullopt);
+        EXPECT_EQ(FindGeometryFault(brep, 1e-11), std::nullopt);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, IsoStep, testing::ValuesIn(IsoStepCases()),
@@ -281,6 +376,14 @@ TEST(IsoStep, RefusesAStandardWithNoExactSolidYet)
             << error.what();
     }
     EXPECT_EQ(sink.Take(), "");
+}
+
+// The nut's two bodies are no one solid.
+TEST(IsoStep, BuildsAPartOfTwoBodiesOnlyAsTwoSolids)
+{
+    const TIsoPart nut{&IsoStandard(TIsoStandardId::Iso7040), 10, std::nullopt};
+    EXPECT_EQ(BuildIsoBreps(nut).size(), 2u);
+    EXPECT_THROW(BuildIsoBrep(nut), ESolidError);
 }
 
 } // namespace

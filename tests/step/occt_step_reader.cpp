@@ -1,5 +1,6 @@
 // ReadStepFile: STEPControl_Reader, then BRepCheck_Analyzer, ShapeAnalysis_FreeBounds and
-// BRepGProp on the shape it made, and the PRODUCT instance of the model it loaded.
+// BRepGProp on the shape it made and on each of its solids, and the PRODUCT and solid instances
+// of the model it loaded.
 #include "occt_step_reader.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -13,6 +14,7 @@
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepShape_ManifoldSolidBrep.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopExp_Explorer.hxx>
@@ -71,9 +73,26 @@ int Count(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
     return count;
 }
 
+int CountFreeEdges(const TopoDS_Shape& shape)
+{
+    ShapeAnalysis_FreeBounds freeBounds(shape, 1e-7, Standard_False, Standard_False);
+    return CountEdges(freeBounds.GetClosedWires()) + CountEdges(freeBounds.GetOpenWires());
+}
+
+double VolumeOf(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
 void ReadProduct(const Handle(StepData_StepModel) & model, TStepReadBack& back)
 {
     for (int i = 1; i <= model->NbEntities(); ++i) {
+        const Handle(StepShape_ManifoldSolidBrep) solid =
+            Handle(StepShape_ManifoldSolidBrep)::DownCast(model->Value(i));
+        if (!solid.IsNull())
+            back.SolidNames.push_back(solid->Name()->ToCString());
         const Handle(StepBasic_Product) product =
             Handle(StepBasic_Product)::DownCast(model->Value(i));
         if (product.IsNull())
@@ -116,11 +135,10 @@ TStepReadBack ReadStepFile(const std::string& path)
     back.Faces = Count(shape, TopAbs_FACE);
     back.Valid = BRepCheck_Analyzer(shape).IsValid();
     back.MaxTolerance = MaxTolerance(shape);
-    ShapeAnalysis_FreeBounds freeBounds(shape, 1e-7, Standard_False, Standard_False);
-    back.FreeEdges =
-        CountEdges(freeBounds.GetClosedWires()) + CountEdges(freeBounds.GetOpenWires());
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(shape, properties);
-    back.Volume = properties.Mass();
+    back.FreeEdges = CountFreeEdges(shape);
+    back.Volume = VolumeOf(shape);
+    for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next())
+        back.EachSolid.push_back({BRepCheck_Analyzer(e.Current()).IsValid(),
+                                  CountFreeEdges(e.Current()), VolumeOf(e.Current())});
     return back;
 }

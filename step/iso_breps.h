@@ -16,6 +16,14 @@ TBrep BuildIsoHexScrewBrep(const TIsoPart& part);    // ISO 4014, ISO 4017
 TBrep BuildIsoFlangeScrewBrep(const TIsoPart& part); // ISO 4162
 TBrep BuildIsoSocketScrewBrep(const TIsoPart& part); // ISO 4762
 
+// As their plain solids stand (solid/iso/iso_more_solids.h): the countersunk screw with its top
+// face at z = 0, the set screws and the rod with their upper end there.
+TBrep BuildIsoCountersunkScrewBrep(const TIsoPart& part); // ISO 10642
+TBrep BuildIsoButtonHeadScrewBrep(const TIsoPart& part);  // ISO 7380-1
+// ISO 4026 to ISO 4029; throws ESolidError for a screw shorter than its socket and point.
+TBrep BuildIsoSetScrewBrep(const TIsoPart& part);
+TBrep BuildIsoThreadedRodBrep(const TIsoPart& part); // DIN 976-1
+
 // Whether an exact solid of the part's standard is drawn.
 bool HasIsoBrep(const TIsoPart& part);
 // The part's exact solid, its topology checked. Throws ESolidError for a standard with no exact

@@ -29,6 +29,13 @@ constexpr auto kBuilders = std::to_array<TIsoBrepRow>({
     {TIsoStandardId::Iso7093, BuildIsoWasherBrep},
     {TIsoStandardId::Iso4161, BuildIsoFlangeNutBrep},
     {TIsoStandardId::Iso4162, BuildIsoFlangeScrewBrep},
+    {TIsoStandardId::Iso10642, BuildIsoCountersunkScrewBrep},
+    {TIsoStandardId::Iso7380, BuildIsoButtonHeadScrewBrep},
+    {TIsoStandardId::Iso4026, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4027, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4028, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4029, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Din976, BuildIsoThreadedRodBrep},
 });
 
 TIsoBrepBuilder FindBuilder(const TIsoPart& part)

@@ -136,6 +136,13 @@ TStepRef WriteSurface(TStepWriter& out, TSharedValues& shared, const TSurface& s
         out.End();
         return ref;
     }
+    if (const auto* sphere = std::get_if<TSphere>(&surface)) {
+        const TStepRef frame = shared.Placement(sphere->Frame);
+        const TStepRef ref = out.Begin("SPHERICAL_SURFACE");
+        out.Text("").Ref(frame).Real(sphere->Radius);
+        out.End();
+        return ref;
+    }
     const auto& torus = std::get<TTorus>(surface);
     const TStepRef frame = shared.Placement(torus.Frame);
     const TStepRef ref = out.Begin("TOROIDAL_SURFACE");

@@ -21,6 +21,14 @@ TBrep BuildIsoCheeseScrewBrep(const TIsoPart& part); // ISO 1207
 // ISO 7040: the metal nut, then the nylon ring, as the mesh solid holds its bodies.
 std::vector<TBrep> BuildIsoNylocNutBreps(const TIsoPart& part);
 
+// As their plain solids stand (solid/iso/iso_more_solids.h): the countersunk screw with its top
+// face at z = 0, the set screws and the rod with their upper end there.
+TBrep BuildIsoCountersunkScrewBrep(const TIsoPart& part); // ISO 10642
+TBrep BuildIsoButtonHeadScrewBrep(const TIsoPart& part);  // ISO 7380-1
+// ISO 4026 to ISO 4029; throws ESolidError for a screw shorter than its socket and point.
+TBrep BuildIsoSetScrewBrep(const TIsoPart& part);
+TBrep BuildIsoThreadedRodBrep(const TIsoPart& part); // DIN 976-1
+
 // Whether an exact solid of the part's standard is drawn.
 bool HasIsoBrep(const TIsoPart& part);
 // The part's exact solids, one for each body in the order its mesh solid holds them

@@ -31,6 +31,13 @@ constexpr auto kBuilders = std::to_array<TIsoBrepRow>({
     {TIsoStandardId::Iso4161, BuildIsoFlangeNutBrep},
     {TIsoStandardId::Iso4162, BuildIsoFlangeScrewBrep},
     {TIsoStandardId::Iso1207, BuildIsoCheeseScrewBrep},
+    {TIsoStandardId::Iso10642, BuildIsoCountersunkScrewBrep},
+    {TIsoStandardId::Iso7380, BuildIsoButtonHeadScrewBrep},
+    {TIsoStandardId::Iso4026, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4027, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4028, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Iso4029, BuildIsoSetScrewBrep},
+    {TIsoStandardId::Din976, BuildIsoThreadedRodBrep},
 });
 
 // The standards whose parts have several bodies, each body's solid in the mesh solid's order.

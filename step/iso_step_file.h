@@ -9,7 +9,7 @@
 bool HasExactIsoStep(const TIsoPart& part);
 
 // The part's plain solid (a screw's thread drawn at d2 and a nut's bore at D2, as the plain
-// mesh solid has them) as one MANIFOLD_SOLID_BREP of planes, cylinders and cones, bounded by
-// lines, circles and hyperbolas; in millimetres. Throws ESolidError for a standard it has no
-// exact solid of (HasExactIsoStep false).
+// mesh solid has them) as one MANIFOLD_SOLID_BREP of planes, cylinders, cones and spheres,
+// bounded by lines, circles and hyperbolas; in millimetres. Throws ESolidError for a standard it
+// has no exact solid of (HasExactIsoStep false).
 void WriteExactIsoStep(const TIsoPart& part, const TStepProduct& product, TByteSink& sink);

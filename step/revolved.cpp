@@ -15,6 +15,9 @@ TSurface SweptSurface(const TProfileNode& from, const TProfileNode& to, const TP
 {
     if (step.Arc) {
         const double minor = std::hypot(from.R - step.CentreR, from.Z - step.CentreZ);
+        // About a centre on the axis the arc sweeps a sphere, the torus of no major radius.
+        if (step.CentreR == 0.0)
+            return TSphere{AxisFrame(step.CentreZ, seam), minor};
         return TTorus{AxisFrame(step.CentreZ, seam), step.CentreR, minor};
     }
     const double dr = to.R - from.R;
@@ -51,7 +54,9 @@ std::uint32_t AddSeam(TBrep& brep, const TProfileStep& step, std::uint32_t from,
     const TVec3 b = brep.Vertices()[to];
     if (!step.Arc)
         return AddStraightEdge(brep, from, to);
-    const double angle = std::atan2(a.Y, a.X);
+    // The seam's plane through the axis, taken from an end off the axis: a pole tells none.
+    const TVec3 off = a.X == 0.0 && a.Y == 0.0 ? b : a;
+    const double angle = std::atan2(off.Y, off.X);
     const TVec3 centre = PointAt(step.CentreR, angle, step.CentreZ);
     const double radius = Length(a - centre);
     const TVec3 ref = (1.0 / radius) * (a - centre);
@@ -61,10 +66,34 @@ std::uint32_t AddSeam(TBrep& brep, const TProfileStep& step, std::uint32_t from,
     return brep.AddEdge(from, to, brep.AddCurve(TCircle{frame, radius}));
 }
 
+// The face from the ring to its apex on the axis, `ringFirst` where the ring is the step's
+// first: the seam from the ring's first vertex to the apex and back, the ring between them
+// counter-clockwise (first) or clockwise (second) seen from +z.
+void AddApexFace(TBrep& brep, const TProfileNode& from, const TProfileNode& to,
+                 const TProfileStep& step, const TBrepRing& ring, bool ringFirst)
+{
+    const TProfileNode& apexNode = ringFirst ? to : from;
+    const std::uint32_t apex = brep.AddVertex({0.0, 0.0, apexNode.Z});
+    const std::uint32_t seamEdge = ringFirst ? AddSeam(brep, step, ring.Vertices.front(), apex)
+                                             : AddSeam(brep, step, apex, ring.Vertices.front());
+    TBrepLoop loop;
+    if (ringFirst)
+        loop = RingLoop(ring, true);
+    loop.push_back({seamEdge, true});
+    if (!ringFirst) {
+        const TBrepLoop around = RingLoop(ring, false);
+        loop.insert(loop.end(), around.begin(), around.end());
+    }
+    loop.push_back({seamEdge, false});
+    brep.AddFace({brep.AddSurface(SweptSurface(from, to, step, ring.Angles.front())),
+                  SweptSameSense(from, to, step),
+                  {std::move(loop)}});
+}
+
 void AddSweptFace(TBrep& brep, const TProfileNode& from, const TProfileNode& to,
                   const TProfileStep& step, const TBrepRing& first, const TBrepRing& second)
 {
-    const bool band = !first.Vertices.empty() && !second.Vertices.empty() && from.Z != to.Z;
+    const bool band = (!first.Vertices.empty() || !second.Vertices.empty()) && from.Z != to.Z;
     if (!band) {
         TBrepFace face{
             brep.AddSurface(SweptSurface(from, to, step, 0.0)), SweptSameSense(from, to, step), {}};
@@ -79,7 +108,12 @@ void AddSweptFace(TBrep& brep, const TProfileNode& from, const TProfileNode& to,
         return;
     }
     // A band round the axis is one loop: the first ring counter-clockwise from the seam, up the
-    // seam, the second ring clockwise, down the seam again.
+    // seam, the second ring clockwise, down the seam again. A cone or a sphere that closes on
+    // the axis has a point there for its ring, the seam's end, as the readers build such a face.
+    if (first.Vertices.empty())
+        return AddApexFace(brep, from, to, step, second, false);
+    if (second.Vertices.empty())
+        return AddApexFace(brep, from, to, step, first, true);
     const double seam = first.Angles.front();
     const auto found = std::find(second.Angles.begin(), second.Angles.end(), seam);
     assert(found != second.Angles.end());

@@ -1,5 +1,5 @@
 // The faces of revolution about the z axis: rings of arcs round the axis, and the planes,
-// cylinders, cones and tori a profile sweeps between them.
+// cylinders, cones, tori and spheres a profile sweeps between them.
 #pragma once
 
 #include "step/brep.h"
@@ -38,12 +38,14 @@ struct TProfileStep {
 };
 
 // The faces the profile sweeps, node i to node i + 1 by step i, a horizontal step a plane, a
-// vertical one a cylinder, a slanting one a cone, an arc a torus. The profile runs round the
-// body's cross-section counter-clockwise (the solid on its left, r to the right and z up), so
-// each face runs its first ring counter-clockwise seen from +z and its second ring clockwise.
+// vertical one a cylinder, a slanting one a cone, an arc a torus (a sphere about a centre on the
+// axis). The profile runs round the body's cross-section counter-clockwise (the solid on its
+// left, r to the right and z up), so each face runs its first ring counter-clockwise seen from +z
+// and its second ring clockwise.
 // A band between two rings is cut open along a seam at its first ring's first angle, where its
 // second ring must have a vertex too: one loop, the seam walked up and down, as the readers
-// build such faces themselves. A chain ending on the axis ends in a disc. Closed: a last step from
+// build such faces themselves. A chain ending on the axis ends in a disc, or in a cone or a
+// sphere whose seam runs to a vertex on the axis, its apex or pole. Closed: a last step from
 // the last node to the first, which share one ring. Returns each node's ring (empty on the axis):
 // faces that go on from an open chain run its first ring clockwise and its last ring
 // counter-clockwise.

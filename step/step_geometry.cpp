@@ -82,6 +82,8 @@ double DistanceTo(const TSurface& surface, TVec3 p)
         const double off = RadiusOf(local) - cone->Radius - local.Z * std::tan(cone->SemiAngle);
         return std::fabs(off * std::cos(cone->SemiAngle));
     }
+    if (const auto* sphere = std::get_if<TSphere>(&surface))
+        return std::fabs(Length(p - sphere->Frame.Origin) - sphere->Radius);
     const auto& torus = std::get<TTorus>(surface);
     const TVec3 local = torus.Frame.Local(p);
     return std::fabs(std::hypot(RadiusOf(local) - torus.MajorRadius, local.Z) - torus.MinorRadius);

@@ -1,6 +1,6 @@
-// The surfaces and curves of an exact solid as values: planes, cylinders, cones and tori; lines,
-// circles, hyperbolas and B-splines, each placed as STEP places it, with the evaluations that
-// check a solid's edges lie on its faces.
+// The surfaces and curves of an exact solid as values: planes, cylinders, cones, tori and spheres;
+// lines, circles, hyperbolas and B-splines, each placed as STEP places it, with the evaluations
+// that check a solid's edges lie on its faces.
 #pragma once
 
 #include <cmath>
@@ -79,7 +79,13 @@ struct TTorus {
     double MajorRadius;
     double MinorRadius;
 };
-using TSurface = std::variant<TPlane, TCylinder, TCone, TTorus>;
+// The sphere of Radius about the frame's origin, which its parameters turn about the frame's axis
+// from its reference direction; its normal points away from the centre.
+struct TSphere {
+    TFrame Frame;
+    double Radius;
+};
+using TSurface = std::variant<TPlane, TCylinder, TCone, TTorus, TSphere>;
 
 // How far p lies from the surface.
 double DistanceTo(const TSurface& surface, TVec3 p);

@@ -2,10 +2,13 @@
 // an edge off its face and a plane face turned inside out; the rim's B-spline keeps within its
 // tolerance of the true curve.
 #include "model/fastener.h"
+#include "standard/iso_designation.h"
 #include "step/brep.h"
 #include "step/fastener_breps.h"
+#include "step/iso_breps.h"
 #include "step/spline_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,16 +22,21 @@ TBrep Washer()
     return BuildWasherBrep(MakeFastener(*FindFastener("M10W"), 0.0f));
 }
 
-// The B-rep with its faces changed by `change`, the rest as it was.
-TBrep Changed(const TBrep& brep, const std::function<void(std::vector<TBrepFace>&)>& change)
+// The B-rep with its faces changed by `change` and its surfaces by `changeSurface`, the rest as
+// it was.
+TBrep Changed(const TBrep& brep, const std::function<void(std::vector<TBrepFace>&)>& change,
+              const std::function<void(TSurface&)>& changeSurface = {})
 {
     TBrep copy;
     for (const TVec3& p : brep.Vertices())
         copy.AddVertex(p);
     for (const TCurve& curve : brep.Curves())
         std::visit([&](const auto& kind) { copy.AddCurve(kind); }, curve);
-    for (const TSurface& surface : brep.Surfaces())
+    for (TSurface surface : brep.Surfaces()) {
+        if (changeSurface)
+            changeSurface(surface);
         copy.AddSurface(surface);
+    }
     for (const TBrepEdge& edge : brep.Edges())
         copy.AddEdge(edge.Start, edge.End, edge.Curve);
     std::vector<TBrepFace> faces = brep.Faces();
@@ -79,6 +87,27 @@ TEST(BrepCheck, FindsAnEdgeOffItsFaceAndAFaceTurnedInsideOut)
     const TBrep inverted = Changed(
         Washer(), [](std::vector<TBrepFace>& faces) { faces[0].SameSense = !faces[0].SameSense; });
     EXPECT_EQ(FindGeometryFault(inverted, 1e-9), "face 0 loop 0 turns the wrong way");
+}
+
+// The button head's dome is a sphere: its edges (the side's top, the flat top's edge and the
+// seam) lie on it, and off it when it swells by a micrometre.
+TEST(BrepCheck, FindsAnEdgeOffASphere)
+{
+    const TBrep screw = BuildIsoBrep(ParseIsoName("ISO7380-M8x20"));
+    const auto isSphere = [](const TSurface& surface) {
+        return std::holds_alternative<TSphere>(surface);
+    };
+    ASSERT_EQ(std::count_if(screw.Surfaces().begin(), screw.Surfaces().end(), isSphere), 1);
+    EXPECT_EQ(FindGeometryFault(screw, 1e-11), std::nullopt);
+    const TBrep swollen = Changed(
+        screw, [](std::vector<TBrepFace>&) {},
+        [](TSurface& surface) {
+            if (auto* sphere = std::get_if<TSphere>(&surface))
+                sphere->Radius += 1e-3;
+        });
+    const std::optional<std::string> fault = FindGeometryFault(swollen, 1e-6);
+    ASSERT_NE(fault, std::nullopt);
+    EXPECT_NE(fault->find("leaves the surface of face"), std::string::npos) << *fault;
 }
 
 TEST(SplineFit, KeepsWithinItsToleranceAndEndsOnTheCurve)

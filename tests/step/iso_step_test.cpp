@@ -9,6 +9,7 @@
 #include "solid/iso/iso_solids.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid_error.h"
+#include "standard/iso_more_standards.h"
 #include "standard/iso_more_tables.h"
 #include "standard/iso_standards.h"
 #include "step/iso_breps.h"
@@ -53,7 +54,9 @@ std::vector<TIsoStepCase> IsoStepCases()
          {TIsoStandardId::Iso7089, TIsoStandardId::Iso7090, TIsoStandardId::Iso7093,
           TIsoStandardId::Iso4032, TIsoStandardId::Iso4161, TIsoStandardId::Iso4017,
           TIsoStandardId::Iso4014, TIsoStandardId::Iso4162, TIsoStandardId::Iso4762,
-          TIsoStandardId::Iso1207, TIsoStandardId::Iso7040}) {
+          TIsoStandardId::Iso1207, TIsoStandardId::Iso7040, TIsoStandardId::Iso10642,
+          TIsoStandardId::Iso7380, TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
+          TIsoStandardId::Iso4028, TIsoStandardId::Iso4029, TIsoStandardId::Din976}) {
         const TIsoStandard& standard = IsoStandard(id);
         for (const int size : standard.Sizes) {
             if (standard.Kind != TIsoPartKind::Screw) {
@@ -61,7 +64,11 @@ std::vector<TIsoStepCase> IsoStepCases()
                 cases.push_back({part, CaseLabel(part)});
                 continue;
             }
-            const std::vector<double> lengths = StandardLengths(standard, size);
+            std::vector<double> lengths = StandardLengths(standard, size);
+            // Rod is cut to any length from the window's shortest on, below its stock lengths.
+            const double shortest = FindIsoLengthWindow(standard, size)->Shortest;
+            if (shortest < lengths.front())
+                lengths.insert(lengths.begin(), shortest);
             for (const double length : {lengths.front(), lengths.back()}) {
                 const TIsoPart part{&standard, size, length};
                 cases.push_back({part, CaseLabel(part)});
@@ -189,11 +196,99 @@ double CheeseScrewVolume(const TIsoPart& part)
     return ShaftVolume(part) + kPi * r * r * row.HeadHeight - strip * row.SlotDepth;
 }
 
+double SocketVolume(double width, double depth)
+{
+    return HexagonArea(0.5 * width) * depth;
+}
+
+// The 90° cone from d at z = -k to dk in the top face, the shaft of l - k below it.
+double CountersunkScrewVolume(const TIsoPart& part)
+{
+    const TCountersunkHeadRow& row = *FindCountersunkHeadRow(part.Size);
+    TIsoPart shaft = part;
+    shaft.Length = *part.Length - row.HeadHeight;
+    return ShaftVolume(shaft) + Frustum(0.5 * part.Size, 0.5 * row.HeadDiameter, row.HeadHeight) -
+           SocketVolume(row.SocketWidth, row.SocketDepth);
+}
+
+// The side of dk up to where the sphere of rf through the flat top's edge (dL at k) meets it,
+// and the sphere's slice above: π ∫ (rf² - (z - centre)²) dz.
+double ButtonHeadScrewVolume(const TIsoPart& part)
+{
+    const TButtonHeadRow& row = *FindButtonHeadRow(part.Size);
+    const double rf = row.DomeRadius;
+    const double outer = 0.5 * row.HeadDiameter;
+    const double top = 0.5 * row.TopDiameter;
+    const double centre = row.HeadHeight - std::sqrt(rf * rf - top * top);
+    const double rim = centre + std::sqrt(rf * rf - outer * outer);
+    const double below = rim - centre;
+    const double above = row.HeadHeight - centre;
+    const double dome =
+        kPi * (rf * rf * (above - below) - (above * above * above - below * below * below) / 3.0);
+    return ShaftVolume(part) + kPi * outer * outer * rim + dome -
+           SocketVolume(row.SocketWidth, row.SocketDepth);
+}
+
+// The thread at d2 between a 45° chamfer from d1 at the upper end (z = 0) and the lower end's
+// chamfer of `slope` from `end` at `endZ`; a dog of `end` below that down to the length.
+double HeadlessVolume(const TIsoPart& part, double end, double endZ, double slope)
+{
+    const TThreadDiameters basic = BasicDiameters(part.Size, CoarsePitch(part.Size));
+    const double thread = 0.5 * basic.Pitch;
+    const double tip = 0.5 * basic.Minor;
+    const double upper = thread - tip;
+    const double lower = (thread - end) / slope;
+    const double dog = endZ + *part.Length;
+    return Frustum(tip, thread, upper) + kPi * thread * thread * (-endZ - lower - upper) +
+           Frustum(end, thread, lower) + kPi * end * end * dog;
+}
+
+double SetScrewVolume(const TIsoPart& part)
+{
+    const TSetScrewRow& row = *FindSetScrewRow(part.Size);
+    const TSetScrewPoint point = *SetScrewPointOf(part.Standard->Id);
+    const double l = *part.Length;
+    // The standard's short screws, as their table's step says, take the short socket and point.
+    const bool isShort = l <= row.ShortUpTo;
+    const double depth = isShort ? row.SocketDepthShort : row.SocketDepthLong;
+    const double bluntDegrees = isShort ? 120.0 : 90.0;
+    const double socket = SocketVolume(row.SocketWidth, depth);
+    const double sharp = std::tan(kPi / 4.0);
+    const double blunt = std::tan(0.5 * bluntDegrees * kPi / 180.0);
+    switch (point) {
+    case TSetScrewPoint::Flat:
+        return HeadlessVolume(part, 0.5 * row.PointDiameter.Middle(), -l, sharp) - socket;
+    case TSetScrewPoint::Cone:
+        return HeadlessVolume(part, 0.5 * row.ConeTipDiameter, -l, blunt) - socket;
+    case TSetScrewPoint::Dog: {
+        const double z = (isShort ? row.DogLengthShort : row.DogLengthLong).Middle();
+        return HeadlessVolume(part, 0.5 * row.PointDiameter.Middle(), z - l, sharp) - socket;
+    }
+    case TSetScrewPoint::Cup: {
+        // The hollow: a cone of 120° from the rim of dz up to its apex.
+        const double rim = 0.5 * row.CupDiameter.Middle();
+        const double hollow = kPi * rim * rim * (rim / std::tan(kPi / 3.0)) / 3.0;
+        return HeadlessVolume(part, rim, -l, blunt) - hollow - socket;
+    }
+    }
+    return 0.0;
+}
+
 double ExactIsoVolume(const TIsoPart& part)
 {
+    if (SetScrewPointOf(part.Standard->Id))
+        return SetScrewVolume(part);
     switch (part.Standard->Id) {
     case TIsoStandardId::Iso1207:
         return CheeseScrewVolume(part);
+    case TIsoStandardId::Iso10642:
+        return CountersunkScrewVolume(part);
+    case TIsoStandardId::Iso7380:
+        return ButtonHeadScrewVolume(part);
+    case TIsoStandardId::Din976: {
+        const double tip = 0.5 * BasicDiameters(part.Size, CoarsePitch(part.Size)).Minor;
+        return HeadlessVolume(part, tip, -*part.Length, 1.0);
+    }
     case TIsoStandardId::Iso4032:
         return NutVolume(part);
     case TIsoStandardId::Iso4161: {
@@ -255,6 +350,17 @@ TMesh PlainMeshSolid(const TIsoPart& part)
         return BuildIsoFlangeNut(part, options);
     case TIsoStandardId::Iso4162:
         return BuildIsoFlangeBolt(part, options);
+    case TIsoStandardId::Iso10642:
+        return BuildIsoCountersunkScrew(part, options);
+    case TIsoStandardId::Iso7380:
+        return BuildIsoButtonHeadScrew(part, options);
+    case TIsoStandardId::Iso4026:
+    case TIsoStandardId::Iso4027:
+    case TIsoStandardId::Iso4028:
+    case TIsoStandardId::Iso4029:
+        return BuildIsoSetScrew(part, kMaxSolidSegments);
+    case TIsoStandardId::Din976:
+        return BuildIsoThreadedRod(part, kMaxSolidSegments);
     default:
         return BuildIsoWasher(part, kMaxSolidSegments);
     }
@@ -362,20 +468,13 @@ INSTANTIATE_TEST_SUITE_P(Every, IsoStep, testing::ValuesIn(IsoStepCases()),
                              return info.param.Label;
                          });
 
-TEST(IsoStep, RefusesAStandardWithNoExactSolidYet)
+// Every standard's parts are written as exact solids: a standard added without one would go to
+// CAD users as a heavy mesh.
+TEST(IsoStep, EveryStandardHasItsExactSolid)
 {
-    const TIsoPart screw{&IsoStandard(TIsoStandardId::Iso10642), 10, 30.0};
-    EXPECT_FALSE(HasExactIsoStep(screw));
-    TStringSink sink;
-    try {
-        WriteExactIsoStep(screw, {"screw", "", "screw.stp"}, sink);
-        FAIL() << "no error";
-    } catch (const ESolidError& error) {
-        EXPECT_NE(std::string(error.what()).find("no exact STEP solid of ISO 10642 yet"),
-                  std::string::npos)
-            << error.what();
-    }
-    EXPECT_EQ(sink.Take(), "");
+    for (const TIsoStandard& standard : IsoStandards())
+        EXPECT_TRUE(HasExactIsoStep({&standard, standard.Sizes.front(), std::nullopt}))
+            << standard.SpacedCode();
 }
 
 // The nut's two bodies are no one solid.
@@ -384,6 +483,22 @@ TEST(IsoStep, BuildsAPartOfTwoBodiesOnlyAsTwoSolids)
     const TIsoPart nut{&IsoStandard(TIsoStandardId::Iso7040), 10, std::nullopt};
     EXPECT_EQ(BuildIsoBreps(nut).size(), 2u);
     EXPECT_THROW(BuildIsoBrep(nut), ESolidError);
+}
+
+// A set screw below its socket and point has no solid, exact or meshed; the shortest has
+// both.
+TEST(IsoStep, RefusesASetScrewShorterThanItsSocketAndPoint)
+{
+    const TIsoStandard& standard = IsoStandard(TIsoStandardId::Iso4029);
+    const double shortest = ShortestIsoLength(standard, 3);
+    EXPECT_EQ(FindTopologyFault(BuildIsoBrep({&standard, 3, shortest})), std::nullopt);
+    try {
+        BuildIsoBrep({&standard, 3, shortest - 0.01});
+        FAIL() << "no error";
+    } catch (const ESolidError& error) {
+        EXPECT_NE(std::string(error.what()).find("at the shortest"), std::string::npos)
+            << error.what();
+    }
 }
 
 } // namespace

@@ -125,16 +125,23 @@ TEST(StepFormat, AStandardPartIsNamedByItsDesignation)
 }
 
 // The standard parts step/ draws go as exact B-rep too, whatever the mesh's segments: a few
-// dozen faces of the mesh's volume within its chords.
+// dozen faces of the mesh's volume within its chords, and none of the faceted form's polygons.
 TEST(StepFormat, AStandardPartIsItsExactPlainSolid)
 {
-    for (const char* name : {"ISO4017-M10x35", "ISO4762-M8x20", "ISO4032-M10", "ISO7090-10"}) {
+    for (const char* name : {"ISO4017-M10x35", "ISO4762-M8x20", "ISO4032-M10", "ISO7090-10",
+                             "ISO10642-M10x40", "ISO7380-M8x20", "ISO4026-M8x10", "ISO4027-M8x10",
+                             "ISO4028-M8x10", "ISO4029-M8x10", "DIN976-M10x1000"}) {
         SCOPED_TRACE(name);
-        const TStepRun run =
-            WriteAndRead(StandardPartRequest(ParseIsoName(name), {}, 24), TOutputContext{});
+        const TPartRequest request = StandardPartRequest(ParseIsoName(name), {}, 24);
+        const TStepRun run = WriteAndRead(request, TOutputContext{});
         ExpectOneValidSolid(run.Read);
         EXPECT_LT(run.Read.Faces, 100);
         EXPECT_LT(static_cast<std::size_t>(run.Read.Faces), run.Triangles);
+        const TOutput output = MakeOutput(*FindOutputFormat("step"), request, TOutputContext{});
+        const std::string bytes = platform::WholeBytes(output.Files.front());
+        EXPECT_EQ(bytes.find("POLY_LOOP"), std::string::npos);
+        EXPECT_EQ(bytes.find("FACETED_BREP"), std::string::npos);
+        EXPECT_NE(bytes.find("MANIFOLD_SOLID_BREP"), std::string::npos);
     }
 }
 

@@ -8,16 +8,16 @@
 #include "step/iso_shaft_nodes.h"
 #include "step/sharp_hex_sides.h"
 
-std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part)
+std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part, double top)
 {
     const TIsoShaftLayout shaft = IsoShaftLayout(part);
-    std::vector<TProfileNode> nodes{{0.0, -shaft.Length},
-                                    {shaft.TipRadius, -shaft.Length},
-                                    {shaft.ThreadRadius, shaft.TipTopZ},
-                                    {shaft.ThreadRadius, shaft.ThreadTopZ},
-                                    {shaft.ShankRadius, shaft.ShankBottomZ}};
+    std::vector<TProfileNode> nodes{{0.0, top - shaft.Length},
+                                    {shaft.TipRadius, top - shaft.Length},
+                                    {shaft.ThreadRadius, top + shaft.TipTopZ},
+                                    {shaft.ThreadRadius, top + shaft.ThreadTopZ},
+                                    {shaft.ShankRadius, top + shaft.ShankBottomZ}};
     if (shaft.ShankBottomZ < 0.0)
-        nodes.push_back({shaft.ShankRadius, 0.0});
+        nodes.push_back({shaft.ShankRadius, top});
     return nodes;
 }
 

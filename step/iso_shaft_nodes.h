@@ -7,7 +7,8 @@
 
 #include <vector>
 
-// From the tip's centre up to the bearing face's inner edge, (d/2, 0), as IsoShaftLayout draws
-// the shaft: the tip face, the tip chamfer from d1, the thread at d2, the run-out cone and the
-// shank at d where the screw has one. A head's profile goes on from the last node.
-std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part);
+// From the tip's centre up to the bearing face's inner edge, (d/2, top), as IsoShaftLayout
+// draws the shaft of the part's length below `top`: the tip face, the tip chamfer from d1, the
+// thread at d2, the run-out cone and the shank at d where the screw has one. A head's profile
+// goes on from the last node.
+std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part, double top = 0.0);

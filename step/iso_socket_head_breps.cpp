@@ -4,29 +4,13 @@
 #include "solid/iso/iso_solids.h"
 #include "standard/iso_more_tables.h"
 #include "step/iso_breps.h"
+#include "step/iso_shaft_nodes.h"
 #include "step/sharp_hex_sides.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-// From the tip's centre up to the shaft's joint with the head at (d/2, top), for a shaft of
-// `length` below the head.
-std::vector<TProfileNode> ShaftNodes(const TIsoPart& part, double length, double top)
-{
-    TIsoPart shaftPart = part;
-    shaftPart.Length = length;
-    const TIsoShaftLayout shaft = IsoShaftLayout(shaftPart);
-    std::vector<TProfileNode> nodes{{0.0, top - shaft.Length},
-                                    {shaft.TipRadius, top - shaft.Length},
-                                    {shaft.ThreadRadius, top + shaft.TipTopZ},
-                                    {shaft.ThreadRadius, top + shaft.ThreadTopZ},
-                                    {shaft.ShankRadius, top + shaft.ShankBottomZ}};
-    if (shaft.ShankBottomZ < 0.0)
-        nodes.push_back({shaft.ShankRadius, top});
-    return nodes;
-}
 
 // The flat top at `top` from the profile's last ring in to the socket of width s, t deep.
 void AddSocketTop(TBrep& brep, const TBrepRing& rim, double socketWidth, double socketDepth,
@@ -46,7 +30,9 @@ TBrep BuildIsoCountersunkScrewBrep(const TIsoPart& part)
     // and the cone rises from d there to dk in the top face at z = 0.
     const double k = row.HeadHeight;
     TBrep brep;
-    std::vector<TProfileNode> nodes = ShaftNodes(part, part.Length.value_or(0.0) - k, -k);
+    TIsoPart shaft = part;
+    shaft.Length = part.Length.value_or(0.0) - k;
+    std::vector<TProfileNode> nodes = IsoShaftNodes(shaft, -k);
     nodes.push_back({0.5 * row.HeadDiameter, 0.0});
     const std::vector<TBrepRing> rings =
         Revolve(brep, nodes, std::vector<TProfileStep>(nodes.size() - 1));
@@ -60,7 +46,7 @@ TBrep BuildIsoButtonHeadScrewBrep(const TIsoPart& part)
     TBrep brep;
     // The bearing face out to dk, up the side to the dome, over the dome about its centre on
     // the axis to the flat top's edge.
-    std::vector<TProfileNode> nodes = ShaftNodes(part, part.Length.value_or(0.0), 0.0);
+    std::vector<TProfileNode> nodes = IsoShaftNodes(part);
     nodes.push_back({0.5 * row.HeadDiameter, 0.0});
     nodes.push_back({0.5 * row.HeadDiameter, ButtonHeadRimHeight(row)});
     nodes.push_back({0.5 * row.TopDiameter, row.HeadHeight});

@@ -574,6 +574,11 @@ void TLibraryTest::ExportsStandAsChosenAsTheCommandLineWritesThem()
     TFrmLibrary& library = OpenedLibrary();
     QVERIFY(SearchAndDraw(library, QStringLiteral("ISO4017-M10x35")));
     QCOMPARE(library.OrientationBox->currentData().toString(), QStringLiteral("default"));
+    // Reached from the keyboard by its label's key.
+    library.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&library));
+    QTest::keyClick(&library, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(library.focusWidget(), library.OrientationBox);
     // The part shown, into a folder of each choice, and torvex-cli's file of the same part.
     const auto exportPart = [&](const char* format, const char* orientation) {
         const std::string folder =

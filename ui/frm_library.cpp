@@ -129,6 +129,7 @@ TFrmLibrary::TFrmLibrary(std::string programDirectory, std::string settingsPath,
     resize(kStartWidth, kStartHeight);
 
     const platform::TIniSnapshot ini = platform::TIniFile(settingsPath_).Snapshot();
+    ShowOrientation(*OrientationBox, StoredOrientation(ini, settings::LibraryOrientation));
     const std::string last = settings::ReadEntry(ini, settings::LibraryLastPart);
     if (last.empty() || !Search(Text(last))) {
         ShowNote({});
@@ -368,6 +369,13 @@ QWidget* TFrmLibrary::CreateBar()
     FormatBox->setToolTip(QStringLiteral("The format of the exported files; standard parts are "
                                          "written as solids only"));
     formatLabel->setBuddy(FormatBox);
+    connect(FormatBox, &QComboBox::currentIndexChanged, this, &TFrmLibrary::ShowOrientationState);
+
+    auto* orientationLabel = new QLabel(QStringLiteral("O&rientation:"), bar);
+    OrientationBox = new QComboBox(bar);
+    OrientationBox->setObjectName(QStringLiteral("OrientationBox"));
+    FillOrientationBox(*OrientationBox);
+    orientationLabel->setBuddy(OrientationBox);
 
     BtnExportPart = new QPushButton(QStringLiteral("Export &Part..."), bar);
     BtnExportPart->setObjectName(QStringLiteral("BtnExportPart"));
@@ -403,18 +411,25 @@ QWidget* TFrmLibrary::CreateBar()
     }
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmLibrary::BtnCancelClick);
 
+    // The choices of what is written on one line, the exports under way and to start below
+    // it: on one line they would be wider than the window.
     row->addWidget(threadLabel);
     row->addWidget(ThreadBox);
     row->addSpacing(10);
     row->addWidget(formatLabel);
     row->addWidget(FormatBox);
+    row->addSpacing(10);
+    row->addWidget(orientationLabel);
+    row->addWidget(OrientationBox);
     row->addStretch(1);
-    row->addWidget(Progress, 1);
-    row->addWidget(BtnCancel);
-    row->addWidget(BtnExportPart);
-    row->addWidget(BtnExportSelection);
-    row->addWidget(BtnExportAll);
     rows->addLayout(row);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(Progress, 1);
+    actions->addWidget(BtnCancel);
+    actions->addWidget(BtnExportPart);
+    actions->addWidget(BtnExportSelection);
+    actions->addWidget(BtnExportAll);
+    rows->addLayout(actions);
 
     ExportNote = new QLabel(bar);
     ExportNote->setObjectName(QStringLiteral("ExportNote"));
@@ -460,6 +475,8 @@ void TFrmLibrary::closeEvent(QCloseEvent* event)
         platform::TIniFile ini(settingsPath_);
         if (choice_)
             settings::WriteEntry(ini, settings::LibraryLastPart, ChoiceName(*choice_));
+        settings::WriteEntry(ini, settings::LibraryOrientation,
+                             OrientationSettingText(ChosenOrientation(*OrientationBox)));
         settings::WriteEntry(ini, settings::LibraryWindowPlace,
                              settings::WindowPlaceText(ui::PlaceOf(*this)));
     });
@@ -614,6 +631,7 @@ void TFrmLibrary::ShowFormats()
     }
     const int place = FormatBox->findData(kept);
     FormatBox->setCurrentIndex(place >= 0 ? place : 0);
+    ShowOrientationState();
 }
 
 void TFrmLibrary::ShowSheet()

@@ -5,6 +5,7 @@
 
 #include "library/library_tree.h"
 #include "library/part_sheet.h"
+#include "ui/export_orientation.h"
 #include "ui/library_builder.h"
 #include "ui/library_export.h"
 
@@ -77,6 +78,8 @@ public:
     QTableWidget* MeasureTable = nullptr; // measure, value, where it comes from
     QComboBox* ThreadBox = nullptr;
     QComboBox* FormatBox = nullptr; // the formats the chosen entry's parts take
+    // How the exported solids stand; greyed for the formats that take no orientation.
+    QComboBox* OrientationBox = nullptr;
     QPushButton* BtnExportPart = nullptr;
     QPushButton* BtnExportSelection = nullptr;
     QPushButton* BtnExportAll = nullptr;
@@ -134,6 +137,9 @@ private:
     TPartRequest RequestOf(const TLibraryChoice& choice) const;
     TThreadOptions Thread() const;
     const TOutputFormat& ChosenFormat() const;
+    // The chosen orientation where the chosen format takes one, else unset.
+    TOrientationChoice Orientation() const;
+    void ShowOrientationState();
     std::optional<std::string> AskFolder();
     void ExportMany(const TCatalogueSelection& selection, const QString& what);
     void ExportProgressed(std::size_t done, std::size_t total);

@@ -8,6 +8,7 @@
 #include "platform/settings_file.h"
 #include "run/stored_settings.h"
 #include "ui/error_display.h"
+#include "ui/export_orientation.h"
 #include "ui/frm_library.h"
 #include "ui/part_export.h"
 #include "ui/part_view.h"
@@ -177,7 +178,11 @@ void TFrmView::CreateControls()
     layout->setMenuBar(MenuBar);
     layout->addWidget(CreateStage(), 1);
     layout->addWidget(CreateBar());
+    CreateSaveDialog();
+}
 
+void TFrmView::CreateSaveDialog()
+{
     SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->setWindowTitle(QStringLiteral("Export"));
@@ -193,7 +198,42 @@ void TFrmView::CreateControls()
         if (part_ && index >= 0)
             SaveDialog1->selectFile(Text(SuggestedExportName(
                 part_->Fastener, kExportTypes[static_cast<std::size_t>(index)].Type)));
+        ShowExportOrientation();
     });
+
+    // The orientation sits below the file type, where the type it depends on is chosen; the
+    // platform's own dialog could hold no box of ours.
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(SaveDialog1->layout());
+    Q_ASSERT(grid != nullptr);
+    auto* orientationLabel = new QLabel(QStringLiteral("&Orientation:"), SaveDialog1);
+    OrientationBox = new QComboBox(SaveDialog1);
+    OrientationBox->setObjectName(QStringLiteral("OrientationBox"));
+    FillOrientationBox(*OrientationBox);
+    orientationLabel->setBuddy(OrientationBox);
+    const int row = grid->rowCount();
+    grid->addWidget(orientationLabel, row, 0);
+    grid->addWidget(OrientationBox, row, 1);
+    // A name typed with a type's extension writes that type, whatever type is chosen.
+    if (auto* name = SaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, &TFrmView::ShowExportOrientation);
+    ShowExportOrientation();
+}
+
+void TFrmView::ShowExportOrientation()
+{
+    const qsizetype index = SaveDialog1->nameFilters().indexOf(SaveDialog1->selectedNameFilter());
+    TExportType type = kExportTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].Type;
+    if (const auto* name = SaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        try {
+            type = ResolveExportTarget(name->text().toStdString(), type).Type;
+        } catch (const EExportNameError&) {
+            // The export refuses the name and says why; until then the chosen type stands.
+        }
+    }
+    const TOutputFormat* format = FindOutputFormat(ExportTypeInfo(type).Format);
+    Q_ASSERT(format != nullptr);
+    EnableOrientationFor(*OrientationBox, *format);
 }
 
 void TFrmView::CreateMenus()
@@ -412,6 +452,7 @@ void TFrmView::RestoreChoices()
         settings::StoredCount(ini, settings::ViewSegments, kViewMinSegments, kViewMaxSegments));
     boltClass_ = StoredClass(ini, settings::ViewBoltClass, TThreadKind::External);
     nutClass_ = StoredClass(ini, settings::ViewNutClass, TThreadKind::Internal);
+    ShowOrientation(*OrientationBox, StoredOrientation(ini, settings::ViewOrientation));
     ShowClasses();
 }
 
@@ -424,6 +465,8 @@ void TFrmView::KeepChoices()
     settings::WriteEntry(ini, settings::ViewBoltClass, boltClass_);
     settings::WriteEntry(ini, settings::ViewNutClass, nutClass_);
     settings::WriteEntry(ini, settings::ViewSegments, std::to_string(SegmentsBox->value()));
+    settings::WriteEntry(ini, settings::ViewOrientation,
+                         OrientationSettingText(ChosenOrientation(*OrientationBox)));
     if (part_)
         settings::WriteEntry(ini, settings::ViewLastPart, PartNumber(part_->Fastener));
     settings::WriteEntry(ini, settings::ViewWindowPlace,
@@ -657,6 +700,7 @@ void TFrmView::BtnExportClick()
             type = 0;
         SaveDialog1->selectFile(Text(SuggestedExportName(
             part_->Fastener, kExportTypes[static_cast<std::size_t>(type)].Type)));
+        ShowExportOrientation();
         const std::optional<TSaveChoice> choice = RunSaveDialog(*SaveDialog1);
         if (!choice)
             return;
@@ -680,7 +724,7 @@ void TFrmView::Export(const TSaveChoice& choice)
             ResolveExportTarget(chosen.fileName().toStdString(),
                                 kExportTypes[static_cast<std::size_t>(choice.TypeIndex)].Type);
         files = ExportFiles(*part_, target.Type, target.FileName, programDirectory_,
-                            platform::ShortDate());
+                            platform::ShortDate(), ChosenOrientation(*OrientationBox));
         platform::WriteOutputFiles(folder + "/", files);
     } catch (const std::exception& error) {
         ShowNote(QStringLiteral("Nothing written: %1.").arg(FailureText(error)));

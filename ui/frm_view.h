@@ -63,6 +63,9 @@ public:
     QSpinBox* SegmentsBox = nullptr;
     QPushButton* BtnExport = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    // Below the save dialog's file type: how a mesh file's solid stands, greyed for the types
+    // that take no orientation (the one the typed name or the chosen type writes).
+    QComboBox* OrientationBox = nullptr;
 
     // Every action is in the menus with its shortcut. In the order of TViewDirection:
     std::array<QAction*, 7> LookActions{};
@@ -96,6 +99,8 @@ protected:
 
 private:
     void CreateControls();
+    void CreateSaveDialog();
+    void ShowExportOrientation();
     void CreateMenus();
     QWidget* CreateStage();
     QWidget* CreateBar();

@@ -50,6 +50,18 @@ const TOutputFormat& TFrmLibrary::ChosenFormat() const
     return *format;
 }
 
+TOrientationChoice TFrmLibrary::Orientation() const
+{
+    return OrientationFor(ChosenFormat(), ChosenOrientation(*OrientationBox));
+}
+
+void TFrmLibrary::ShowOrientationState()
+{
+    if (FormatBox->currentIndex() < 0)
+        return;
+    EnableOrientationFor(*OrientationBox, ChosenFormat());
+}
+
 std::optional<std::string> TFrmLibrary::AskFolder()
 {
     const platform::TIniFile ini(settingsPath_);
@@ -75,8 +87,10 @@ void TFrmLibrary::BtnExportPartClick()
     std::vector<platform::TOutputFile> files;
     try {
         if (format.Write != nullptr) {
-            // The very part on screen, named as the catalogue names it.
-            files = PartOutput(format, part_).Files;
+            // The very part on screen, standing as asked, named as the catalogue names it.
+            TOutputContext standing;
+            standing.Orientation = Orientation();
+            files = PartOutput(format, part_, standing).Files;
             files.front().Name = PartStem(*part_) + std::string(format.Extension);
         } else {
             TOutputContext context;
@@ -156,10 +170,17 @@ void TFrmLibrary::ExportMany(const TCatalogueSelection& selection, const QString
     options.Jobs = ExportJobs;
     options.Context.Segments = kDefaultSolidSegments;
     options.Context.Thread = Thread();
+    options.Context.Orientation = Orientation();
     const bool iso = options.Context.Thread.Mode == TThreadMode::Iso;
     options.Options = {{"format", std::string(format.Word)},
                        {"segments", std::to_string(kDefaultSolidSegments)},
                        {"thread", iso ? "iso" : "plain"}};
+    // How the solids stand, as torvex-cli's catalogue says it: where they do not stand as
+    // modelled, or where an orientation was asked for.
+    const TOrientation orientation = options.Context.Orientation.value_or(format.Orientation);
+    if (format.Write != nullptr &&
+        (options.Context.Orientation || orientation != TOrientation::AsModelled))
+        options.Options.push_back({"orient", std::string(OrientationWord(orientation))});
     if (iso)
         options.Options.insert(options.Options.end(),
                                {{"tolerance", "6g/6H"}, {"clearance", "0"}, {"pitch", "coarse"}});
@@ -243,4 +264,8 @@ void TFrmLibrary::SetExporting(bool exporting)
     BtnExportAll->setEnabled(!exporting);
     FormatBox->setEnabled(!exporting);
     ThreadBox->setEnabled(!exporting);
+    if (exporting)
+        OrientationBox->setEnabled(false);
+    else
+        ShowOrientationState();
 }

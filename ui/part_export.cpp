@@ -85,14 +85,18 @@ std::string SuggestedExportName(const TFastener& fastener, TExportType type)
 std::vector<platform::TOutputFile> ExportFiles(const TViewPart& part, TExportType type,
                                                const std::string& fileName,
                                                const std::string& programDirectory,
-                                               const std::string& date)
+                                               const std::string& date,
+                                               TOrientationChoice orientation)
 {
     const TOutputFormat* format = FindOutputFormat(ExportTypeInfo(type).Format);
     assert(format != nullptr);
-    // A solid format writes the very part on screen; the scene is made from its fastener.
+    // A solid format writes the very part on screen, standing as asked; the scene is made from
+    // its fastener.
+    TOutputContext standing;
+    standing.Orientation = OrientationFor(*format, orientation);
     std::vector<platform::TOutputFile> files =
         format->Write
-            ? PartOutput(*format, std::make_shared<const TPart>(part)).Files
+            ? PartOutput(*format, std::make_shared<const TPart>(part), standing).Files
             : format->Make(part.Fastener, ContextOf(*format, programDirectory, date)).Files;
     // The scene names its include file inside; only the main file takes the chosen name.
     files.front().Name = fileName;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "ui/export_orientation.h"
 #include "ui/view_part.h"
 
 #include <array>
@@ -59,8 +60,10 @@ std::string SuggestedExportName(const TFastener& fastener, TExportType type);
 // The files of one export: the main one under fileName (a bare name), any others, as a scene's
 // include file, under the names the main file gives them. The solid passes its self-check
 // before a mesh file is made. programDirectory holds TEX_.INC for the scene; date is the
-// scene header's date text.
+// scene header's date text. A mesh format's solid stands as orientation says (unset: as the
+// format has it); the other types take no orientation and are written as they always are.
 std::vector<platform::TOutputFile> ExportFiles(const TViewPart& part, TExportType type,
                                                const std::string& fileName,
                                                const std::string& programDirectory,
-                                               const std::string& date);
+                                               const std::string& date,
+                                               TOrientationChoice orientation = std::nullopt);

@@ -1,9 +1,10 @@
-// The window test helpers: temporary forms, item clicks and error capture.
+// The window test helpers: temporary forms, item clicks, error capture and torvex-cli runs.
 #include "forms_fixture.h"
 
 #include "ui/error_display.h"
 
 #include <QComboBox>
+#include <QProcess>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -19,6 +20,21 @@ TForms::TForms(const std::optional<std::string>& settingsText)
     FrmMain = std::make_unique<TFrmMain>(ProgramDirectory, SettingsPath);
     FrmSetup = std::make_unique<TFrmSetup>(SettingsPath);
     FrmMain->AttachSetup(*FrmSetup);
+}
+
+QString RunTorvexCli(const std::string& folder, const QStringList& arguments)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(QString::fromStdString(folder));
+    cli.start(QStringLiteral(TORVEX_CLI), arguments + QStringList{QStringLiteral("--output-dir"),
+                                                                  QString::fromStdString(folder)});
+    if (!cli.waitForFinished(60000))
+        return QStringLiteral("torvex-cli did not finish: ") + cli.errorString();
+    if (cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0)
+        return QStringLiteral("torvex-cli %1 failed: %2")
+            .arg(arguments.join(QLatin1Char(' ')),
+                 QString::fromLocal8Bit(cli.readAllStandardError()));
+    return {};
 }
 
 void ClickItem(TRadioGroup& group, int index)

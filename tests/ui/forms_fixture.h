@@ -1,4 +1,5 @@
-// Test helpers for the windows: the forms over a temporary folder, item clicks, error capture.
+// Test helpers for the windows: the forms over a temporary folder, item clicks, error capture,
+// torvex-cli run beside them.
 #pragma once
 
 #include "support/temp_dir.h"
@@ -32,6 +33,10 @@ void ClickItem(TRadioGroup& group, int index);
 
 QStringList ItemTexts(const TRadioGroup& group);
 QStringList ComboItems(const QComboBox& box);
+
+// Runs torvex-cli as a process of its own, writing into the folder (its working folder as
+// well); empty when it succeeds, else what it said or why it did not run.
+QString RunTorvexCli(const std::string& folder, const QStringList& arguments);
 
 // Collects the error texts the windows show while it lives, instead of blocking on boxes.
 class TErrorCapture {

@@ -1,7 +1,7 @@
 // The library window on a real X display with Mesa's OpenGL: opened by Ctrl+L and from the 3-D
 // view, finding parts by designation and by the tree, following every choice, listing close
 // names, and exporting the part, a selection and a whole standard (read back by assimp and
-// sha256sum), cancelled or into a full disk.
+// sha256sum), cancelled or into a full disk, standing as chosen, as torvex-cli writes them.
 #include "../formats/assimp_reader.h"
 #include "base/fixed_decimal.h"
 #include "catalogue/catalogue.h"
@@ -9,6 +9,7 @@
 #include "library/library_search.h"
 #include "library/library_selection.h"
 #include "part/part_names.h"
+#include "platform/settings_file.h"
 #include "solid/mesh_measures.h"
 #include "support/file_size_limit.h"
 #include "ui/frm_library.h"
@@ -48,6 +49,7 @@ private slots:
     void APartWithoutASolidShowsItsTableAndSaysWhy();
     void ExportsTheShownPartAsTheFormatChosen();
     void ExportsASelectionWithItsManifest();
+    void ExportsStandAsChosenAsTheCommandLineWritesThem();
     void CancelStopsAWholeStandardWithNoManifest();
     void AFullDiskStopsTheExportWithTheReason();
     void LogsTheTimeFromAChoiceToTheDrawnPart();
@@ -562,6 +564,101 @@ void TLibraryTest::ExportsASelectionWithItsManifest()
         QVERIFY(ReadVolume(out + "/" + file, triangles) > 0.0);
         QVERIFY(triangles > 0);
     }
+}
+
+void TLibraryTest::ExportsStandAsChosenAsTheCommandLineWritesThem()
+{
+    forms_ = std::make_unique<TForms>(std::string("[Type]\r\nPOV=0\r\n"));
+    forms_->FrmMain->show();
+    const std::string before = ReadFileBytes(forms_->SettingsPath);
+    TFrmLibrary& library = OpenedLibrary();
+    QVERIFY(SearchAndDraw(library, QStringLiteral("ISO4017-M10x35")));
+    QCOMPARE(library.OrientationBox->currentData().toString(), QStringLiteral("default"));
+    // Reached from the keyboard by its label's key.
+    library.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&library));
+    QTest::keyClick(&library, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(library.focusWidget(), library.OrientationBox);
+    // The part shown, into a folder of each choice, and torvex-cli's file of the same part.
+    const auto exportPart = [&](const char* format, const char* orientation) {
+        const std::string folder =
+            MadeDirectory(forms_->Dir.File(std::string(format) + "-" + orientation + "/"));
+        library.ChooseFolder = [&](QWidget&, const QString&) {
+            return std::optional<QString>(QString::fromStdString(folder));
+        };
+        ChooseFormat(library, QString::fromLatin1(format));
+        library.OrientationBox->setCurrentIndex(
+            library.OrientationBox->findData(QString::fromLatin1(orientation)));
+        QTest::mouseClick(library.BtnExportPart, Qt::LeftButton);
+        return folder;
+    };
+    struct TCase {
+        const char* Format;
+        const char* Orientation;
+        QStringList Cli;
+    };
+    const std::vector<TCase> cases = {
+        {"3mf", "default", {"--format", "3mf", "ISO4017-M10x35"}},
+        {"3mf", "as-modelled", {"--format", "3mf", "--orient", "as-modelled", "ISO4017-M10x35"}},
+        {"stl", "print", {"--format", "stl", "--orient", "print", "ISO4017-M10x35"}},
+    };
+    for (const TCase& c : cases) {
+        const std::string folder = exportPart(c.Format, c.Orientation);
+        QVERIFY(library.OrientationBox->isEnabled());
+        const std::string file = std::string("ISO4017-M10x35.") + c.Format;
+        const std::string cli = MadeDirectory(folder + "cli/");
+        const QString failure = RunTorvexCli(cli, c.Cli);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(ReadFileBytes(folder + file) == ReadFileBytes(cli + file),
+                 qPrintable(c.Cli.join(QLatin1Char(' '))));
+    }
+    // STEP is written as modelled, the scene and RAW file as Start writes them.
+    ChooseFormat(library, "step");
+    QVERIFY(!library.OrientationBox->isEnabled());
+    QVERIFY(SearchAndDraw(library, QStringLiteral("M10B 35")));
+    ChooseFormat(library, "pov");
+    QVERIFY(!library.OrientationBox->isEnabled());
+    ChooseFormat(library, "raw");
+    QVERIFY(!library.OrientationBox->isEnabled());
+    ChooseFormat(library, "obj");
+    QVERIFY(library.OrientationBox->isEnabled());
+
+    // A selection through the catalogue stands as chosen, and its manifest says so as
+    // torvex-cli's does; the box is greyed while it runs.
+    QVERIFY(SearchAndDraw(library, QStringLiteral("ISO4017-M10x30")));
+    const std::string folder = MadeDirectory(forms_->Dir.File("selection/"));
+    library.ChooseFolder = [&](QWidget&, const QString&) {
+        return std::optional<QString>(QString::fromStdString(folder));
+    };
+    ChooseFormat(library, "stl");
+    bool greyedWhileRunning = false;
+    QVERIFY(EndsExport(library, [&] {
+        QTest::mouseClick(library.BtnExportSelection, Qt::LeftButton);
+        greyedWhileRunning = !library.OrientationBox->isEnabled();
+    }));
+    QVERIFY(greyedWhileRunning);
+    QVERIFY(library.OrientationBox->isEnabled());
+    QVERIFY2(library.ExportNote->text().startsWith(QStringLiteral("Written: ISO4017-M10x30")),
+             qPrintable(library.ExportNote->text()));
+    QVERIFY(ReadFileBytes(folder + "manifest.json").find("\"orient\": \"print\"") !=
+            std::string::npos);
+    const std::string cli = MadeDirectory(folder + "cli/");
+    const QString failure =
+        RunTorvexCli(cli, {"--format", "stl", "--orient", "print", "ISO4017-M10x30"});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(ReadFileBytes(folder + "ISO4017-M10x30.stl") ==
+            ReadFileBytes(cli + "ISO4017-M10x30.stl"));
+
+    // The choice is kept beside every entry that was there, and offered after a restart.
+    library.close();
+    const std::string after = ReadFileBytes(forms_->SettingsPath);
+    QCOMPARE(after.substr(0, before.size()), before);
+    QCOMPARE(platform::TIniFile(forms_->SettingsPath).ReadString("Library", "Orientation", ""),
+             std::string("print"));
+    forms_ = std::make_unique<TForms>(after);
+    forms_->FrmMain->show();
+    TFrmLibrary& again = OpenedLibrary();
+    QCOMPARE(again.OrientationBox->currentData().toString(), QStringLiteral("print"));
 }
 
 void TLibraryTest::CancelStopsAWholeStandardWithNoManifest()

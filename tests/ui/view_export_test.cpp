@@ -1,7 +1,8 @@
 // The 3-D view without OpenGL (Qt's offscreen platform has none): it says so and everything
 // else works; its Export..., whose typed extension decides the file type, whose files
 // independent readers load, whose folder TORVEX.INI keeps, and whose failures show in the error
-// box and the note; and the choices and place the view keeps from one run to the next.
+// box and the note; and the choices and place the view keeps from one run to the next; and the
+// orientation chosen in the save dialog, whose files are torvex-cli's own, byte for byte.
 #include "formats/assimp_reader.h"
 #include "formats/lib3mf_reader.h"
 #include "forms_fixture.h"
@@ -10,10 +11,12 @@
 #include "ui/frm_view.h"
 #include "ui/part_export.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +50,10 @@ private slots:
     void EnterOnTheFocusedExportButtonExports();
     void ChoicesAndPlaceSurviveARestart();
     void StoredValuesThatMakeNoSenseGiveTheDefaults();
+    void ExportStandsAsTheCommandLineWrites_data();
+    void ExportStandsAsTheCommandLineWrites();
+    void OrientationIsGreyedWhereTheTypeTakesNone();
+    void OrientationSurvivesARestart();
 
 private:
     // Opens the view on M10B, L=35, and waits for the part.
@@ -581,6 +588,7 @@ void TViewExportTest::StoredValuesThatMakeNoSenseGiveTheDefaults()
     forms_ = std::make_unique<TForms>(std::string(kSettings) +
                                       "[View]\r\nThread=spiral\r\nBoltClass=6H\r\n"
                                       "NutClass=7H\r\nSegments=7200\r\n"
+                                      "Orientation=upside-down\r\n"
                                       "[Windows]\r\nView=5000,4000,3000,2500\r\n");
     forms_->FrmMain->show();
     forms_->FrmMain->OpenView();
@@ -590,6 +598,7 @@ void TViewExportTest::StoredValuesThatMakeNoSenseGiveTheDefaults()
     QCOMPARE(view.SegmentsBox->value(), 60);
     QCOMPARE(view.ClassBox->currentText(), QStringLiteral("6g"));
     QVERIFY(!view.ClassBox->isEnabled());
+    QCOMPARE(view.OrientationBox->currentData().toString(), QStringLiteral("default"));
     const QRect area = view.screen()->availableGeometry();
     QVERIFY2(area.contains(view.frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -597,6 +606,166 @@ void TViewExportTest::StoredValuesThatMakeNoSenseGiveTheDefaults()
                             .arg(view.frameGeometry().y())
                             .arg(view.frameGeometry().width())
                             .arg(view.frameGeometry().height())));
+}
+
+void TViewExportTest::ExportStandsAsTheCommandLineWrites_data()
+{
+    QTest::addColumn<int>("type");            // chosen in the dialog
+    QTest::addColumn<QString>("orientation"); // chosen in the dialog, before the type
+    QTest::addColumn<int>("partType");        // of the main window
+    QTest::addColumn<bool>("iso");
+    QTest::addColumn<QStringList>("cli"); // the same part as torvex-cli is asked for it
+    QTest::addColumn<QString>("file");    // what torvex-cli names it
+    QTest::addColumn<bool>("enabled");    // the orientation box, once the type is chosen
+    const auto row = [](const char* name, TExportType type, const char* orientation, int partType,
+                        bool iso, const QString& cli, const char* file, bool enabled) {
+        QTest::newRow(name) << int(type) << QString::fromLatin1(orientation) << partType << iso
+                            << cli.split(QLatin1Char(' ')) << QString::fromLatin1(file) << enabled;
+    };
+    using T = TExportType;
+    row("STL print", T::Stl, "print", 0, false, "--format stl --orient print M10B 35",
+        "M10B-35.stl", true);
+    row("STL as the format has it", T::Stl, "default", 0, false, "--format stl M10B 35",
+        "M10B-35.stl", true);
+    row("3MF as the format has it stands to print", T::ThreeMf, "default", 0, false,
+        "--format 3mf M10B 35", "M10B-35.3mf", true);
+    row("3MF as-modelled", T::ThreeMf, "as-modelled", 0, false,
+        "--format 3mf --orient as-modelled M10B 35", "M10B-35.3mf", true);
+    row("OBJ print threaded", T::Obj, "print", 0, true,
+        "--format obj --orient print --thread iso M10B 35", "M10B-35.obj", true);
+    row("GLB print socket bolt", T::Glb, "print", 1, false, "--format glb --orient print M10I 35",
+        "M10I-35.glb", true);
+    row("mesh2 print threaded nut", T::PovMesh2, "print", 2, true,
+        "--format mesh2 --orient print --thread iso M10M", "M10M.mesh2.inc", true);
+    row("3MF as-modelled washer", T::ThreeMf, "as-modelled", 3, false,
+        "--format 3mf --orient as-modelled M10W", "M10W.3mf", true);
+    // torvex-cli writes STEP as modelled only: print, chosen before STEP, is greyed and unused.
+    row("STEP with print chosen", T::Step, "print", 0, true, "--format step --thread iso M10B 35",
+        "M10B-35.step", false);
+}
+
+void TViewExportTest::ExportStandsAsTheCommandLineWrites()
+{
+    QFETCH(int, type);
+    QFETCH(QString, orientation);
+    QFETCH(int, partType);
+    QFETCH(bool, iso);
+    QFETCH(QStringList, cli);
+    QFETCH(QString, file);
+    QFETCH(bool, enabled);
+    TFrmView& view = OpenOnM10B();
+    if (partType != 0)
+        QVERIFY(Shows([&] { ClickItem(*forms_->FrmMain->RadioGroup2, partType); }));
+    if (iso)
+        QVERIFY(Shows([&] { view.ThreadBox->setCurrentIndex(1); }));
+    const std::string fromView = MadeDirectory(out_ + "view/");
+    const std::string fromCli = MadeDirectory(out_ + "cli/");
+    std::optional<bool> shownEnabled;
+    // As a user does it: the orientation, then the type, in the dialog.
+    view.RunSaveDialog = [&](QFileDialog& dialog) {
+        const int place = view.OrientationBox->findData(orientation);
+        view.OrientationBox->setCurrentIndex(place);
+        const QString filter = dialog.nameFilters().value(type);
+        dialog.selectNameFilter(filter);
+        emit dialog.filterSelected(filter);
+        shownEnabled = place >= 0 ? std::optional(view.OrientationBox->isEnabled()) : std::nullopt;
+        return std::optional<TFrmView::TSaveChoice>(
+            {QString::fromStdString(fromView) + file, type});
+    };
+    TErrorCapture errors;
+    QTest::mouseClick(view.BtnExport, Qt::LeftButton);
+    QCOMPARE(errors.Texts, QStringList());
+    QCOMPARE(shownEnabled, std::optional(enabled));
+    const QString failure = RunTorvexCli(fromCli, cli);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const std::string written = ReadFileBytes(fromView + file.toStdString());
+    const std::string expected = ReadFileBytes(fromCli + file.toStdString());
+    QVERIFY(!expected.empty());
+    QVERIFY2(written == expected, qPrintable(QStringLiteral("%1 bytes from the window, %2 from "
+                                                            "torvex-cli")
+                                                 .arg(written.size())
+                                                 .arg(expected.size())));
+}
+
+void TViewExportTest::OrientationIsGreyedWhereTheTypeTakesNone()
+{
+    TFrmView& view = OpenOnM10B();
+    QFileDialog& dialog = *view.SaveDialog1;
+    // torvex-cli's words, in the order of its help.
+    QCOMPARE(ComboItems(*view.OrientationBox),
+             QStringList({"As the format has it: print for 3MF, as-modelled for the others",
+                          "print: on the bed at z = 0, bolts head down",
+                          "as-modelled: bolts head up, the bearing face at z = 0"}));
+    // The types as kExportTypes lists them: STEP, the scene and RAW take no orientation.
+    const std::vector<bool> takes = {true, true, true, true, false, false, true, false};
+    const QStringList filters = dialog.nameFilters();
+    QCOMPARE(filters.size(), qsizetype(takes.size()));
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        dialog.selectNameFilter(filters[i]);
+        emit dialog.filterSelected(filters[i]);
+        QVERIFY2(view.OrientationBox->isEnabled() == takes[std::size_t(i)], qPrintable(filters[i]));
+    }
+    QVERIFY(view.OrientationBox->toolTip().contains(QLatin1String("as Start writes them")));
+    // A typed extension writes its own type, and the box follows it.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    name->setText(QStringLiteral("part.3mf"));
+    QVERIFY(view.OrientationBox->isEnabled());
+    name->setText(QStringLiteral("part.step"));
+    QVERIFY(!view.OrientationBox->isEnabled());
+    QVERIFY(view.OrientationBox->toolTip().contains(QLatin1String("STEP is written as modelled")));
+    name->setText(QStringLiteral("part"));
+    QVERIFY(!view.OrientationBox->isEnabled());
+    // Opened again for the part, the dialog shows the state of the type it suggests.
+    dialog.selectNameFilter(filters[0]);
+    bool enabledOnOpening = false;
+    QWidget* focused = nullptr;
+    view.RunSaveDialog = [&](QFileDialog& shown) {
+        enabledOnOpening = view.OrientationBox->isEnabled();
+        // The box is reached from the keyboard by its label's key.
+        shown.show();
+        shown.activateWindow();
+        if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &shown; }, 5000))
+            QTest::keyClick(shown.focusWidget(), Qt::Key_O, Qt::AltModifier);
+        focused = shown.focusWidget();
+        shown.hide();
+        return std::optional<TFrmView::TSaveChoice>();
+    };
+    QTest::keyClick(&view, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(enabledOnOpening);
+    QCOMPARE(focused, view.OrientationBox);
+}
+
+void TViewExportTest::OrientationSurvivesARestart()
+{
+    const std::string before = ReadFileBytes(forms_->SettingsPath);
+    TFrmView& view = OpenOnM10B();
+    QCOMPARE(view.OrientationBox->currentData().toString(), QStringLiteral("default"));
+    view.RunSaveDialog = [&](QFileDialog&) {
+        view.OrientationBox->setCurrentIndex(
+            view.OrientationBox->findData(QStringLiteral("as-modelled")));
+        return std::optional<TFrmView::TSaveChoice>(
+            {QString::fromStdString(out_ + "M10B-35.3mf"), int(TExportType::ThreeMf)});
+    };
+    QTest::mouseClick(view.BtnExport, Qt::LeftButton);
+    view.close();
+    const std::string after = ReadFileBytes(forms_->SettingsPath);
+    QCOMPARE(after.substr(0, before.size()), before);
+    QCOMPARE(platform::TIniFile(forms_->SettingsPath).ReadString("View", "Orientation", ""),
+             std::string("as-modelled"));
+
+    // A restart: the dialog offers the choice kept, and the next export stands so.
+    forms_ = std::make_unique<TForms>(after);
+    out_ = MadeDirectory(forms_->Dir.File("out/"));
+    forms_->FrmMain->show();
+    TFrmView& again = OpenOnM10B();
+    QCOMPARE(again.OrientationBox->currentData().toString(), QStringLiteral("as-modelled"));
+    ExportAs(QString::fromStdString(out_ + "M10B-35.3mf"), TExportType::ThreeMf);
+    const std::string cli = MadeDirectory(out_ + "cli/");
+    const QString failure =
+        RunTorvexCli(cli, {"--format", "3mf", "--orient", "as-modelled", "M10B", "35"});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(ReadFileBytes(out_ + "M10B-35.3mf") == ReadFileBytes(cli + "M10B-35.3mf"));
 }
 
 QTEST_MAIN(TViewExportTest)

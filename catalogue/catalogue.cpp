@@ -300,3 +300,12 @@ TCatalogue MakeCatalogue(const std::string& directory, const TCatalogueOptions& 
     }
     return catalogue;
 }
+
+std::optional<std::pair<std::string, std::string>>
+OrientationOption(const TOutputFormat& format, std::optional<TOrientation> asked)
+{
+    const TOrientation orientation = asked.value_or(format.Orientation);
+    if (format.Write == nullptr || (!asked && orientation == TOrientation::AsModelled))
+        return std::nullopt;
+    return std::pair<std::string, std::string>{"orient", std::string(OrientationWord(orientation))};
+}

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,3 +58,9 @@ std::string CataloguePath(const TCataloguePart& part, const TOutputFormat& forma
 // memory beside others is made again alone, and one that runs out alone fails "Not enough
 // memory to build M16I-150 (about 130 MB needed)".
 TCatalogue MakeCatalogue(const std::string& directory, const TCatalogueOptions& options);
+
+// The manifest's option that says how the solids stand ("orient", "print"), where they do not
+// stand as modelled or an orientation was asked for; nothing for a run that asked none of a
+// format whose solids stand as modelled, whose manifests never said it.
+std::optional<std::pair<std::string, std::string>>
+OrientationOption(const TOutputFormat& format, std::optional<TOrientation> asked);

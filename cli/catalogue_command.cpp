@@ -48,10 +48,8 @@ TCatalogueOptions CatalogueOptions(const TCliOptions& options, const TOutputForm
     catalogue.Options = {{"format", std::string(format.Word)},
                          {"segments", std::to_string(options.Segments)},
                          {"thread", iso ? "iso" : "plain"}};
-    // How the solids stand, where they do not stand as modelled, as they always did before.
-    const TOrientation orientation = options.Orientation.value_or(format.Orientation);
-    if (format.Write != nullptr && (options.Orientation || orientation != TOrientation::AsModelled))
-        catalogue.Options.push_back({"orient", std::string(OrientationWord(orientation))});
+    if (const auto orient = OrientationOption(format, options.Orientation))
+        catalogue.Options.push_back(*orient);
     if (iso) {
         catalogue.Options.push_back(
             {"tolerance", thread.ToleranceClass.empty() ? "6g/6H" : thread.ToleranceClass});

@@ -175,12 +175,8 @@ void TFrmLibrary::ExportMany(const TCatalogueSelection& selection, const QString
     options.Options = {{"format", std::string(format.Word)},
                        {"segments", std::to_string(kDefaultSolidSegments)},
                        {"thread", iso ? "iso" : "plain"}};
-    // How the solids stand, as torvex-cli's catalogue says it: where they do not stand as
-    // modelled, or where an orientation was asked for.
-    const TOrientation orientation = options.Context.Orientation.value_or(format.Orientation);
-    if (format.Write != nullptr &&
-        (options.Context.Orientation || orientation != TOrientation::AsModelled))
-        options.Options.push_back({"orient", std::string(OrientationWord(orientation))});
+    if (const auto orient = OrientationOption(format, options.Context.Orientation))
+        options.Options.push_back(*orient);
     if (iso)
         options.Options.insert(options.Options.end(),
                                {{"tolerance", "6g/6H"}, {"clearance", "0"}, {"pitch", "coarse"}});

@@ -2,7 +2,9 @@
 // decimal point, written without the locale.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Room enough for any double's text: sign, 17 digits, point, "E-308".
@@ -15,3 +17,22 @@ inline constexpr std::size_t kStepRealRoom = 32;
 char* PutStepReal(char* at, double x);
 
 void AppendStepReal(std::string& out, double x);
+
+// The texts of the reals a file holds, kept by value: a solid's coordinates come back over and
+// over (a point's mirror image, the rings' radii and heights), and a text taken from here costs
+// a tenth of making the shortest digits again.
+class TStepRealTexts {
+public:
+    // PutStepReal's text of x at `at` (kStepRealRoom characters of room).
+    char* Put(char* at, double x);
+
+private:
+    // A positive double's text is at most 23 characters: 17 digits, the point, "E-308".
+    struct TSlot {
+        std::uint64_t Bits = 0; // of the magnitude; 0, which Put never keeps, marks a free slot
+        std::uint8_t Length = 0;
+        char Text[23];
+    };
+    static constexpr int kSlotBits = 8;
+    std::array<TSlot, std::size_t{1} << kSlotBits> slots_{};
+};

@@ -1,8 +1,6 @@
 // TStepWriter: instance names, parameter separators, strings, numbers and lists.
 #include "step/step_writer.h"
 
-#include "step/step_real.h"
-
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -126,7 +124,7 @@ TStepWriter& TStepWriter::Ref(TStepRef ref)
 TStepWriter& TStepWriter::Real(double x)
 {
     Separate();
-    Advance(PutStepReal(Reserve(kStepRealRoom), x));
+    Advance(reals_.Put(Reserve(kStepRealRoom), x));
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/byte_sink.h"
+#include "step/step_real.h"
 
 #include <cstdint>
 #include <cstring>
@@ -103,4 +104,5 @@ private:
     int depth_ = 0;
     // Whether the list at each depth already holds a parameter, so the next one needs a comma.
     bool filled_[kMaxDepth] = {};
+    TStepRealTexts reals_;
 };

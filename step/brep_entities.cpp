@@ -186,6 +186,7 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
 {
     TSharedValues shared(out, brep.Vertices().size() + brep.Curves().size());
     std::vector<TStepRef> vertices;
+    vertices.reserve(brep.Vertices().size());
     for (const TVec3& p : brep.Vertices()) {
         const TStepRef point = shared.Point(p);
         vertices.push_back(out.Begin("VERTEX_POINT"));
@@ -193,9 +194,11 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
         out.End();
     }
     std::vector<TStepRef> curves;
+    curves.reserve(brep.Curves().size());
     for (const TCurve& curve : brep.Curves())
         curves.push_back(WriteCurve(out, shared, curve));
     std::vector<TStepRef> edges;
+    edges.reserve(brep.Edges().size());
     for (const TBrepEdge& edge : brep.Edges()) {
         edges.push_back(out.Begin("EDGE_CURVE"));
         out.Text("").Ref(vertices[edge.Start]).Ref(vertices[edge.End]).Ref(curves[edge.Curve]);
@@ -203,9 +206,11 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
         out.End();
     }
     std::vector<TStepRef> surfaces;
+    surfaces.reserve(brep.Surfaces().size());
     for (const TSurface& surface : brep.Surfaces())
         surfaces.push_back(WriteSurface(out, shared, surface));
     std::vector<TStepRef> faces;
+    faces.reserve(brep.Faces().size());
     std::vector<TStepRef> uses;
     std::vector<TStepRef> bounds;
     for (const TBrepFace& face : brep.Faces())

@@ -49,12 +49,17 @@ private:
         TStepRef Ref{}; // Id 0, which no instance has, marks a free slot
     };
 
+    // The doubles' bits turned apart and summed, each independent of the last, then mixed so
+    // that the low bits the table takes depend on all of them.
     static std::size_t HashOf(const TKey& key)
     {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const double x : key)
-            hash = (hash ^ std::bit_cast<std::uint64_t>(x == 0.0 ? 0.0 : x)) * 1099511628211ull;
-        return static_cast<std::size_t>(hash ^ (hash >> 29));
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < N; ++i)
+            sum += std::rotl(std::bit_cast<std::uint64_t>(key[i] == 0.0 ? 0.0 : key[i]),
+                             static_cast<int>(17 * i));
+        sum ^= sum >> 31;
+        sum *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(sum ^ (sum >> 29));
     }
 
     void Grow()

@@ -14,62 +14,57 @@
 
 namespace {
 
-// Up to kMostPlaces decimals below kShortLimit: there a decimal with k places that reads back as
-// x can only be round(x · 10^k), and two decimals of as many digits cannot both read back as x,
-// since 10^(k + 1) · x stays below 2^50, where a double's spacing is far below one.
+// Figures of up to kMostPlaces decimals below kShortLimit: there 10^(kMostPlaces + 1) · x stays
+// below 2^50, where a double's spacing is far below one, so a decimal of at most kMostPlaces
+// places that reads back as x can only be round(x · 10^kMostPlaces) / 10^kMostPlaces, and no
+// other decimal of as many digits reads back as x.
 constexpr int kMostPlaces = 6;
+constexpr double kShortScale = 1e6;
 constexpr double kShortLimit = 1e7;
-constexpr std::array<double, kMostPlaces + 1> kPowers = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-
-int DigitCount(std::uint64_t n)
-{
-    int count = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++count;
-    }
-    return count;
-}
 
 // The shortest text of a positive x below kShortLimit where it has at most kMostPlaces
 // decimals, in the fixed form std::to_chars gives it; nullptr where to_chars would write
 // another text (more decimals, or an exponent because it is shorter: 1e-05, 1e+06).
 char* PutShortReal(char* at, double x)
 {
-    for (int places = 0; places <= kMostPlaces; ++places) {
-        const double scaled = std::nearbyint(x * kPowers[places]);
-        // One division of two exact values rounds once: the decimal reads back as x exactly
-        // when this holds, and the first number of places it holds for gives the fewest digits.
-        if (scaled < 1.0 || scaled / kPowers[places] != x)
-            continue;
-        const auto n = static_cast<std::uint64_t>(scaled);
-        const int length = DigitCount(n);
-        int significant = length;
-        for (std::uint64_t m = n; m % 10 == 0; m /= 10)
-            --significant;
-        // std::to_chars takes the shorter of its fixed and exponent forms, the fixed at a tie.
-        const int exponent = length - 1 - places;
-        const int fixed = exponent >= 0 ? length + (places > 0 ? 1 + places : 0) : 2 + places;
-        const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
-        if (fixed > scientific)
-            return nullptr;
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        const int whole = length - places;
-        if (whole > 0) {
-            std::memcpy(at, digits, static_cast<std::size_t>(whole));
-            at += whole;
-        } else {
-            *at++ = '0';
-        }
-        *at++ = '.';
-        for (int zero = whole; zero < 0; ++zero)
-            *at++ = '0';
-        const char* fraction = digits + std::max(whole, 0);
-        std::memcpy(at, fraction, static_cast<std::size_t>(end - fraction));
-        return at + (end - fraction);
+    const auto scaled = static_cast<std::uint64_t>(x * kShortScale + 0.5);
+    // One division of two exact values rounds once: the decimal reads back as x exactly when
+    // this holds.
+    if (scaled == 0 || static_cast<double>(scaled) / kShortScale != x)
+        return nullptr;
+    // The same decimal with its trailing zeros dropped: the fewest places, the fewest digits.
+    std::uint64_t n = scaled;
+    int places = kMostPlaces;
+    while (places > 0 && n % 10 == 0) {
+        n /= 10;
+        --places;
     }
-    return nullptr;
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const int length = static_cast<int>(end - digits);
+    // Only a whole number keeps trailing zeros, which count as no significant digits.
+    int significant = length;
+    for (std::uint64_t m = n; m % 10 == 0; m /= 10)
+        --significant;
+    // std::to_chars takes the shorter of its fixed and exponent forms, the fixed at a tie; the
+    // exponent here has two digits.
+    const int whole = length - places;
+    const int fixed = whole > 0 ? length + (places > 0 ? 1 + places : 0) : 2 + places;
+    const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+    if (fixed > scientific)
+        return nullptr;
+    if (whole > 0) {
+        std::memcpy(at, digits, static_cast<std::size_t>(whole));
+        at += whole;
+    } else {
+        *at++ = '0';
+    }
+    *at++ = '.';
+    for (int zero = whole; zero < 0; ++zero)
+        *at++ = '0';
+    const char* fraction = digits + std::max(whole, 0);
+    std::memcpy(at, fraction, static_cast<std::size_t>(end - fraction));
+    return at + (end - fraction);
 }
 
 // The general way: to_chars writes "35", "2.5", "1e-05" or "1.2e+20", the mantissa, then
@@ -122,7 +117,7 @@ void AppendStepReal(std::string& out, double x)
 
 char* TStepRealTexts::Put(char* at, double x)
 {
-    static_assert(1 + sizeof(TSlot::Text) <= kStepRealRoom);
+    static_assert(1 + kTextRoom <= kStepRealRoom);
     if (x == 0.0 || !std::isfinite(x))
         return PutStepReal(at, x);
     if (x < 0.0)
@@ -130,16 +125,17 @@ char* TStepRealTexts::Put(char* at, double x)
     const double magnitude = std::fabs(x);
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
-    TSlot& slot = slots_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
-    if (slot.Bits != bits) {
-        // The room ahead of `at` holds the text first; a slot has no more room than the text.
+    const std::size_t slot = (bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
+    char* text = texts_[slot].data();
+    if (bits_[slot] != bits) {
+        // The room ahead of `at` takes the text first; a slot has no more room than the text.
         const char* end = PutStepReal(at, magnitude);
-        slot.Bits = bits;
-        slot.Length = static_cast<std::uint8_t>(end - at);
-        std::memcpy(slot.Text, at, slot.Length);
-        return at + slot.Length;
+        bits_[slot] = bits;
+        lengths_[slot] = static_cast<std::uint8_t>(end - at);
+        std::memcpy(text, at, lengths_[slot]);
+        return at + lengths_[slot];
     }
-    // The whole slot is copied, fixed in size; the room holds it, and only Length counts.
-    std::memcpy(at, slot.Text, sizeof slot.Text);
-    return at + slot.Length;
+    // The whole slot is copied, fixed in size; the room holds it, and only its length counts.
+    std::memcpy(at, text, kTextRoom);
+    return at + lengths_[slot];
 }

@@ -28,11 +28,12 @@ public:
 
 private:
     // A positive double's text is at most 23 characters: 17 digits, the point, "E-308".
-    struct TSlot {
-        std::uint64_t Bits = 0; // of the magnitude; 0, which Put never keeps, marks a free slot
-        std::uint8_t Length = 0;
-        char Text[23];
-    };
-    static constexpr int kSlotBits = 8;
-    std::array<TSlot, std::size_t{1} << kSlotBits> slots_{};
+    static constexpr std::size_t kTextRoom = 23;
+    static constexpr int kSlotBits = 10;
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    // Each slot: the bits of a magnitude (0, which Put never keeps, marks a free slot), its
+    // text and the text's length; only the bits are set before a slot is used.
+    std::array<std::uint64_t, kSlots> bits_{};
+    std::array<std::uint8_t, kSlots> lengths_;
+    std::array<std::array<char, kTextRoom>, kSlots> texts_;
 };

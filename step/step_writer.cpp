@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <system_error>
 
 TStepWriter::~TStepWriter()
@@ -45,17 +46,35 @@ TStepRef TStepWriter::Begin(std::string_view entity)
 {
     assert(depth_ == 0);
     const TStepRef ref{++count_};
-    char* room = Reserve(24);
+    CountOn();
+    char* room = Reserve(1 + sizeof number_ + 1);
     room[0] = '#';
-    const auto [end, error] = std::to_chars(room + 1, room + 24, ref.Id);
-    assert(error == std::errc());
-    *end = '=';
-    Advance(end + 1);
+    // The whole of number_, fixed in size, the digits first: only they are kept.
+    std::memcpy(room + 1, number_, sizeof number_);
+    room[1 + numberLength_] = '=';
+    Advance(room + 1 + numberLength_ + 1);
     Put(entity);
     Put("(");
     depth_ = 1;
     filled_[0] = false;
     return ref;
+}
+
+void TStepWriter::CountOn()
+{
+    // The last number's digits counted on by one: a carry runs over a nine only once in ten
+    // numbers, and a number of nines only grows by a digit.
+    std::size_t digit = numberLength_;
+    while (digit > 0 && number_[digit - 1] == '9')
+        number_[--digit] = '0';
+    if (digit == 0) {
+        assert(numberLength_ < sizeof number_);
+        number_[numberLength_++] = '0';
+        number_[0] = '1';
+    } else {
+        ++number_[digit - 1];
+    }
+    assert(std::string_view(number_, numberLength_) == std::to_string(count_));
 }
 
 TStepRef TStepWriter::BeginComplex()
@@ -90,15 +109,29 @@ void TStepWriter::End()
 TStepWriter& TStepWriter::Text(std::string_view text)
 {
     Separate();
-    Put("'");
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '\'' && c != '\\';
+    };
+    // Most strings are empty or plain ASCII: put whole.
+    if (text.size() + 2 <= TByteSink::kMaxRoom && std::all_of(text.begin(), text.end(), plain)) {
+        char* room = Reserve(text.size() + 2);
+        room[0] = '\'';
+        if (!text.empty())
+            std::memcpy(room + 1, text.data(), text.size());
+        room[text.size() + 1] = '\'';
+        Advance(room + text.size() + 2);
+        return *this;
+    }
+    Put("'");
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\'')
             Put("''");
         else if (c == '\\')
             Put("\\\\");
-        else if (byte >= 0x20 && byte < 0x7F)
+        else if (plain(c))
             Put({&c, 1});
         else {
             const char escaped[] = {'\\', 'X', '\\', kHex[byte >> 4], kHex[byte & 15]};
@@ -141,9 +174,19 @@ TStepWriter& TStepWriter::Integer(long long n)
 TStepWriter& TStepWriter::Enumeration(std::string_view word)
 {
     Separate();
-    Put(".");
-    Put(word);
-    Put(".");
+    assert(word.size() + 2 <= TByteSink::kMaxRoom);
+    char* room = Reserve(word.size() + 2);
+    room[0] = '.';
+    std::memcpy(room + 1, word.data(), word.size());
+    room[word.size() + 1] = '.';
+    Advance(room + word.size() + 2);
+    return *this;
+}
+
+TStepWriter& TStepWriter::Boolean(bool value)
+{
+    Separate();
+    Put(value ? ".T." : ".F.");
     return *this;
 }
 

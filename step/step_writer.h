@@ -45,7 +45,7 @@ public:
     TStepWriter& Integer(long long n);
     // An enumeration value ".T.", written between points.
     TStepWriter& Enumeration(std::string_view word);
-    TStepWriter& Boolean(bool value) { return Enumeration(value ? "T" : "F"); }
+    TStepWriter& Boolean(bool value);
     // "$", a parameter left out.
     TStepWriter& Unset();
     // "*", a parameter that a supertype derives.
@@ -88,6 +88,8 @@ private:
         PutAcrossRooms(bytes);
     }
     void PutAcrossRooms(std::string_view bytes);
+    // Counts number_ on to the next instance's number.
+    void CountOn();
     void Separate()
     {
         if (filled_[depth_ - 1])
@@ -101,6 +103,9 @@ private:
     std::size_t used_ = 0;
     std::size_t size_ = 0;
     std::uint32_t count_ = 0;
+    // The decimal digits of count_, the first numberLength_ characters of number_.
+    char number_[16] = {};
+    std::size_t numberLength_ = 0;
     int depth_ = 0;
     // Whether the list at each depth already holds a parameter, so the next one needs a comma.
     bool filled_[kMaxDepth] = {};

@@ -99,13 +99,6 @@ void TStepWriter::BeginHeader(std::string_view entity)
     Partial(entity);
 }
 
-void TStepWriter::End()
-{
-    assert(depth_ <= 1);
-    Put(");\n");
-    depth_ = 0;
-}
-
 TStepWriter& TStepWriter::Text(std::string_view text)
 {
     Separate();
@@ -142,25 +135,6 @@ TStepWriter& TStepWriter::Text(std::string_view text)
     return *this;
 }
 
-TStepWriter& TStepWriter::Ref(TStepRef ref)
-{
-    assert(ref.Id > 0 && ref.Id <= count_);
-    Separate();
-    char* room = Reserve(16);
-    room[0] = '#';
-    const auto [end, error] = std::to_chars(room + 1, room + 16, ref.Id);
-    assert(error == std::errc());
-    Advance(end);
-    return *this;
-}
-
-TStepWriter& TStepWriter::Real(double x)
-{
-    Separate();
-    Advance(reals_.Put(Reserve(kStepRealRoom), x));
-    return *this;
-}
-
 TStepWriter& TStepWriter::Integer(long long n)
 {
     Separate();
@@ -183,27 +157,6 @@ TStepWriter& TStepWriter::Enumeration(std::string_view word)
     return *this;
 }
 
-TStepWriter& TStepWriter::Boolean(bool value)
-{
-    Separate();
-    Put(value ? ".T." : ".F.");
-    return *this;
-}
-
-TStepWriter& TStepWriter::Unset()
-{
-    Separate();
-    Put("$");
-    return *this;
-}
-
-TStepWriter& TStepWriter::Derived()
-{
-    Separate();
-    Put("*");
-    return *this;
-}
-
 TStepWriter& TStepWriter::TypedReal(std::string_view type, double x)
 {
     Separate();
@@ -214,23 +167,6 @@ TStepWriter& TStepWriter::TypedReal(std::string_view type, double x)
     Real(x);
     --depth_;
     Put(")");
-    return *this;
-}
-
-TStepWriter& TStepWriter::List()
-{
-    Separate();
-    assert(depth_ < kMaxDepth);
-    Put("(");
-    filled_[depth_++] = false;
-    return *this;
-}
-
-TStepWriter& TStepWriter::EndList()
-{
-    assert(depth_ > 0);
-    Put(")");
-    --depth_;
     return *this;
 }
 

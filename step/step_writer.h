@@ -5,10 +5,13 @@
 #include "base/byte_sink.h"
 #include "step/step_real.h"
 
+#include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 // An instance's name, "#12" in the file.
 struct TStepRef {
@@ -111,3 +114,69 @@ private:
     bool filled_[kMaxDepth] = {};
     TStepRealTexts reals_;
 };
+
+// The calls every instance makes many of, inline.
+
+inline void TStepWriter::End()
+{
+    assert(depth_ <= 1);
+    Put(");\n");
+    depth_ = 0;
+}
+
+inline TStepWriter& TStepWriter::Ref(TStepRef ref)
+{
+    assert(ref.Id > 0 && ref.Id <= count_);
+    Separate();
+    char* room = Reserve(16);
+    room[0] = '#';
+    const auto [end, error] = std::to_chars(room + 1, room + 16, ref.Id);
+    assert(error == std::errc());
+    Advance(end);
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Real(double x)
+{
+    Separate();
+    Advance(reals_.Put(Reserve(kStepRealRoom), x));
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Boolean(bool value)
+{
+    Separate();
+    Put(value ? ".T." : ".F.");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Unset()
+{
+    Separate();
+    Put("$");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Derived()
+{
+    Separate();
+    Put("*");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::List()
+{
+    Separate();
+    assert(depth_ < kMaxDepth);
+    Put("(");
+    filled_[depth_++] = false;
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::EndList()
+{
+    assert(depth_ > 0);
+    Put(")");
+    --depth_;
+    return *this;
+}

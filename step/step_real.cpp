@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -115,27 +116,12 @@ void AppendStepReal(std::string& out, double x)
     out.append(buffer, PutStepReal(buffer, x));
 }
 
-char* TStepRealTexts::Put(char* at, double x)
+char* TStepRealTexts::Keep(char* at, double magnitude, std::size_t slot)
 {
-    static_assert(1 + kTextRoom <= kStepRealRoom);
-    if (x == 0.0 || !std::isfinite(x))
-        return PutStepReal(at, x);
-    if (x < 0.0)
-        *at++ = '-';
-    const double magnitude = std::fabs(x);
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const std::size_t slot = (bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
-    char* text = texts_[slot].data();
-    if (bits_[slot] != bits) {
-        // The room ahead of `at` takes the text first; a slot has no more room than the text.
-        const char* end = PutStepReal(at, magnitude);
-        bits_[slot] = bits;
-        lengths_[slot] = static_cast<std::uint8_t>(end - at);
-        std::memcpy(text, at, lengths_[slot]);
-        return at + lengths_[slot];
-    }
-    // The whole slot is copied, fixed in size; the room holds it, and only its length counts.
-    std::memcpy(at, text, kTextRoom);
+    // The room ahead of `at` takes the text first; a slot has no more room than the text.
+    const char* end = PutStepReal(at, magnitude);
+    bits_[slot] = std::bit_cast<std::uint64_t>(magnitude);
+    lengths_[slot] = static_cast<std::uint8_t>(end - at);
+    std::memcpy(texts_[slot].data(), at, lengths_[slot]);
     return at + lengths_[slot];
 }

@@ -42,28 +42,10 @@ void TStepWriter::PutAcrossRooms(std::string_view bytes)
     }
 }
 
-TStepRef TStepWriter::Begin(std::string_view entity)
+void TStepWriter::CarryOn()
 {
-    assert(depth_ == 0);
-    const TStepRef ref{++count_};
-    CountOn();
-    char* room = Reserve(1 + sizeof number_ + 1);
-    room[0] = '#';
-    // The whole of number_, fixed in size, the digits first: only they are kept.
-    std::memcpy(room + 1, number_, sizeof number_);
-    room[1 + numberLength_] = '=';
-    Advance(room + 1 + numberLength_ + 1);
-    Put(entity);
-    Put("(");
-    depth_ = 1;
-    filled_[0] = false;
-    return ref;
-}
-
-void TStepWriter::CountOn()
-{
-    // The last number's digits counted on by one: a carry runs over a nine only once in ten
-    // numbers, and a number of nines only grows by a digit.
+    // The nines at the end turn to zeros and carry one into the digit before them; a number of
+    // nines only grows by a digit.
     std::size_t digit = numberLength_;
     while (digit > 0 && number_[digit - 1] == '9')
         number_[--digit] = '0';
@@ -99,7 +81,7 @@ void TStepWriter::BeginHeader(std::string_view entity)
     Partial(entity);
 }
 
-TStepWriter& TStepWriter::Text(std::string_view text)
+TStepWriter& TStepWriter::AnyText(std::string_view text)
 {
     Separate();
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -91,8 +91,9 @@ private:
         PutAcrossRooms(bytes);
     }
     void PutAcrossRooms(std::string_view bytes);
-    // Counts number_ on to the next instance's number.
-    void CountOn();
+    // Counts number_ on to the next instance's number where its last digit is a nine.
+    void CarryOn();
+    TStepWriter& AnyText(std::string_view text);
     void Separate()
     {
         if (filled_[depth_ - 1])
@@ -116,6 +117,39 @@ private:
 };
 
 // The calls every instance makes many of, inline.
+
+inline TStepRef TStepWriter::Begin(std::string_view entity)
+{
+    assert(depth_ == 0);
+    const TStepRef ref{++count_};
+    // The last number's digits counted on by one: a carry runs over a nine only once in ten
+    // numbers.
+    if (numberLength_ > 0 && number_[numberLength_ - 1] != '9')
+        ++number_[numberLength_ - 1];
+    else
+        CarryOn();
+    char* room = Reserve(1 + sizeof number_ + 1);
+    room[0] = '#';
+    // The whole of number_, fixed in size, the digits first: only they are kept.
+    std::memcpy(room + 1, number_, sizeof number_);
+    room[1 + numberLength_] = '=';
+    Advance(room + 1 + numberLength_ + 1);
+    Put(entity);
+    Put("(");
+    depth_ = 1;
+    filled_[0] = false;
+    return ref;
+}
+
+inline TStepWriter& TStepWriter::Text(std::string_view text)
+{
+    // Nearly every instance's name is empty.
+    if (!text.empty())
+        return AnyText(text);
+    Separate();
+    Put("''");
+    return *this;
+}
 
 inline void TStepWriter::End()
 {

@@ -3,7 +3,6 @@
 #include "step/step_real.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cassert>
 #include <charconv>

@@ -89,12 +89,11 @@ TStepWriter& TStepWriter::AnyText(std::string_view text)
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x7F && c != '\'' && c != '\\';
     };
-    // Most strings are empty or plain ASCII: put whole.
+    // Most names are plain ASCII: put whole.
     if (text.size() + 2 <= TByteSink::kMaxRoom && std::all_of(text.begin(), text.end(), plain)) {
         char* room = Reserve(text.size() + 2);
         room[0] = '\'';
-        if (!text.empty())
-            std::memcpy(room + 1, text.data(), text.size());
+        std::memcpy(room + 1, text.data(), text.size());
         room[text.size() + 1] = '\'';
         Advance(room + text.size() + 2);
         return *this;

@@ -93,6 +93,7 @@ private:
     void PutAcrossRooms(std::string_view bytes);
     // Counts number_ on to the next instance's number where its last digit is a nine.
     void CarryOn();
+    // Text of a string that is not empty.
     TStepWriter& AnyText(std::string_view text);
     void Separate()
     {

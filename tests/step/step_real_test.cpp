@@ -177,4 +177,21 @@ TEST(StepWriter, WritesInstancesWithTheirParametersAndEscapedStrings)
                            "ENDSEC;\n");
 }
 
+// The numbers are counted on in their digits: each instance's is its place in the file, across
+// every carry.
+TEST(StepWriter, NumbersEveryInstanceByItsPlace)
+{
+    TStringSink sink;
+    TStepWriter out(sink);
+    for (std::uint32_t n = 1; n <= 10'001; ++n) {
+        ASSERT_EQ(out.Begin("X").Id, n);
+        out.End();
+    }
+    out.Line("ENDSEC;");
+    std::string expected;
+    for (int n = 1; n <= 10'001; ++n)
+        expected += "#" + std::to_string(n) + "=X();\n";
+    EXPECT_EQ(sink.Take(), expected + "ENDSEC;\n");
+}
+
 } // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The whole catalogue as binary STL and as plain 3MF, on one thread and on every core, against
+# The whole catalogue as binary STL, as 3MF and as STEP, on one thread and on every core, against
 # the floor of copying the same files with cp -r, all timed by hyperfine in one run. Into a new
 # directory (each run's is removed before it, as the copy's is) and over the files of the run
 # before (against cp over the copy before): ext4 writes a file out when it is truncated and
 # written again, which both then pay.
-# Usage: bench/catalogue_bench.sh [path/to/torvex-cli]   (default: build/bench/bin/torvex-cli)
+# Usage: [FORMATS="stl 3mf step"] bench/catalogue_bench.sh [path/to/torvex-cli]
+#        (default: build/bench/bin/torvex-cli, every one of the three formats)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build/bench/bin/torvex-cli}
@@ -17,7 +18,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/torvex-catalogue-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
 
-for format in stl 3mf; do
+for format in ${FORMATS:-stl 3mf step}; do
   made="$work/made-$format"
   "$cli" --catalogue "$made" --format "$format" >/dev/null
   cp -r "$made" "$work/copy-over"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One part as a whole process: `torvex-cli --format stl --thread iso M16B 150` (and the plain
-# bolt beside it, and the threaded bolt as a 3MF) against its floor, a bare static C program
-# that writes the very same bytes the same way (a temporary file beside the target, one write,
-# rename, the "Created:" line).
+# bolt beside it, the threaded bolt as a 3MF and the bolt's exact STEP) against its floor, a bare
+# static C program that writes the very same bytes the same way (a temporary file beside the
+# target, one write, rename, the "Created:" line).
 # bench/interleaved_runs.py runs the two by turns, ROUNDS times in a new random order each
 # round, so that a busy spell of a shared machine weighs on both alike; the table holds the
 # medians. Usage: bench/part_bench.sh [path/to/torvex-cli] (default: build/bench/bin/torvex-cli)
@@ -21,7 +21,7 @@ export XDG_CONFIG_HOME=$work/config
 
 echo "| part | bytes | torvex-cli | bare static C program | torvex-cli / floor |"
 echo "|---|---|---|---|---|"
-for run_case in "stl iso" "stl plain" "3mf iso"; do
+for run_case in "stl iso" "stl plain" "3mf iso" "step plain"; do
   read -r format thread <<<"$run_case"
   name="$format-$thread"
   file="M16B-150.$format"

@@ -1,16 +1,25 @@
-// Speed of the STEP writer: every type's exact solid at its longest offered length, and a
-// threaded bolt's mesh as a faceted solid, each made in memory against the floor of copying as
-// many bytes into a fresh string, and made and written into a file against the floor of writing
-// the same bytes with one write call (and, to tell the writer's share from the file system's, the
-// same bytes replacing the file as the program does); each floor measured in the same run just
-// before its writer.
+// Speed of the STEP writer against writing its bytes: each type of the table at a few sizes, each
+// standard step/ draws exactly at its smallest and largest part, and a threaded bolt's mesh as a
+// faceted solid. Every round makes the file as torvex-cli makes it (the B-rep built and checked,
+// its text put straight into the file, through a temporary file beside the target renamed into
+// place) and, by turns with it, its floors: the same bytes written the same way, and in one
+// write call; the ratios are the medians of the rounds' ratios.
+#include "base/hashing_sink.h"
 #include "bench_floor.h"
+#include "formats/output_format.h"
+#include "model/dimension_table.h"
+#include "model/fastener_size.h"
 #include "platform/platform.h"
 #include "platform/short_run.h"
+#include "standard/iso_standards.h"
+#include "step/iso_step_file.h"
 #include "step/step_file.h"
 #include "thread/threaded_solid.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,27 +30,86 @@ namespace {
 struct TBenchStep {
     std::string Label;
     std::function<void(TByteSink& sink)> Write;
+    // The whole output as torvex-cli makes it of the request: the part's mesh solid too, which
+    // the catalogue's manifest measures; unset for the faceted solid, which is that mesh.
+    std::function<TOutput()> MakeOutput;
 };
+
+const TOutputFormat& StepFormat()
+{
+    return *FindOutputFormat("step");
+}
+
+TBenchStep TableStep(const TFastener& fastener)
+{
+    const TPartRequest request = PartRequestOf(fastener, {});
+    const std::string length = std::to_string(static_cast<int>(fastener.Dims.Length));
+    return {"exact/" + fastener.Name + (fastener.Dims.Length > 0.0f ? "-" + length : ""),
+            [fastener](TByteSink& sink) {
+                WriteExactStep(fastener, {fastener.Name, "", "part.step"}, sink);
+            },
+            [request] { return MakeOutput(StepFormat(), request, {}); }};
+}
+
+// Each type at M6, M10 and its largest size, a bolt at the longest length its size offers.
+void AddTableSteps(std::vector<TBenchStep>& steps)
+{
+    for (const TFastenerTypeInfo& type : kFastenerTypes) {
+        std::vector<const TFastenerSize*> sizes;
+        for (const TFastenerSize& size : kFastenerSizes)
+            if (HasType(size, type.Type))
+                sizes.push_back(&size);
+        std::vector<const TFastenerSize*> chosen = {sizes.front(), FindSize(10), sizes.back()};
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (const TFastenerSize* size : chosen) {
+            const std::string name = std::string(size->Text) + type.Letter;
+            const float length = type.HasShaft ? std::stof(LengthTexts(*size).back()) : 0.0f;
+            steps.push_back(TableStep(MakeFastener(*FindFastener(name), length)));
+        }
+    }
+}
+
+// Each standard drawn exactly, at its smallest size and shortest length and at its largest
+// size and longest length.
+void AddIsoSteps(std::vector<TBenchStep>& steps)
+{
+    for (const TIsoStandard& standard : IsoStandards()) {
+        for (const int size : {standard.Sizes.front(), standard.Sizes.back()}) {
+            std::optional<double> length;
+            if (standard.Lengths != nullptr) {
+                const std::vector<double> lengths = StandardLengths(standard, size);
+                length = size == standard.Sizes.front() ? lengths.front() : lengths.back();
+            }
+            const TIsoPart part = MakeIsoPart(standard, size, length);
+            if (!HasExactIsoStep(part))
+                break;
+            const TPartRequest request = StandardPartRequest(part, {}, kDefaultSolidSegments);
+            steps.push_back(
+                {"exact/" + IsoFileStem(part),
+                 [part](TByteSink& sink) {
+                     WriteExactIsoStep(part, {IsoFileStem(part), "", "part.step"}, sink);
+                 },
+                 [request] { return MakeOutput(StepFormat(), request, {}); }});
+        }
+    }
+}
 
 std::vector<TBenchStep> BenchSteps()
 {
     std::vector<TBenchStep> steps;
-    for (const TBenchFastener& part : kFasteners) {
-        const TFastener fastener = MakeFastener(*FindFastener(part.Name), part.Length);
-        const std::string label = std::string("exact/") + part.Name;
-        steps.push_back({label, [fastener](TByteSink& sink) {
-                             WriteExactStep(fastener, {fastener.Name, "", "part.stp"}, sink);
-                         }});
-    }
+    AddTableSteps(steps);
+    AddIsoSteps(steps);
     // The M16 bolt of 150 mm with its ISO thread at 60 segments a turn: 37,226 triangles.
     const TFastener bolt = MakeFastener(*FindFastener("M16B"), 150.0f);
     TThreadOptions options;
     options.Mode = TThreadMode::Iso;
     const TCheckedSolid solid = CheckSolid(
         BuildThreadedSolid(bolt, ResolveThread(bolt, options), kDefaultSolidSegments), 0, "M16B");
-    steps.push_back({"faceted/M16B-iso", [solid](TByteSink& sink) {
-                         WriteFacetedStep(solid, {"M16B", "M16x2-6g", "part.stp"}, sink);
-                     }});
+    steps.push_back({"faceted/M16B-150-iso",
+                     [solid](TByteSink& sink) {
+                         WriteFacetedStep(solid, {"M16B", "M16x2-6g", "part.step"}, sink);
+                     },
+                     {}});
     return steps;
 }
 
@@ -52,34 +120,83 @@ std::string StepBytes(const TBenchStep& step)
     return sink.Take();
 }
 
-std::string CopiedBytes(const std::string& bytes)
+double Median(std::vector<double> values)
 {
-    return std::string(bytes.data(), bytes.size());
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
 }
 
-void WriteInMemory(benchmark::State& state, const TBenchStep& step)
+// Each round runs every body once, in an order turned by one from the round before, so that a
+// busy spell of the machine falls on all alike. Returns each body's round times.
+std::vector<std::vector<double>> TimeByTurns(benchmark::State& state,
+                                             const std::vector<std::function<void()>>& bodies)
 {
-    const std::string sample = StepBytes(step);
-    const double floor =
-        FloorSeconds([&] { benchmark::DoNotOptimize(CopiedBytes(sample).data()); });
-    TimeAgainstFloor(state, "floor", floor,
-                     [&] { benchmark::DoNotOptimize(StepBytes(step).data()); });
-    state.counters["bytes"] = static_cast<double>(sample.size());
-    state.counters["floor_us"] = floor * 1e6;
+    using TClock = std::chrono::steady_clock;
+    std::vector<std::vector<double>> times(bodies.size());
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < bodies.size(); ++k) {
+            const std::size_t b = (first + k) % bodies.size();
+            const TClock::time_point start = TClock::now();
+            bodies[b]();
+            times[b].push_back(std::chrono::duration<double>(TClock::now() - start).count());
+        }
+        first = (first + 1) % bodies.size();
+    }
+    return times;
 }
 
-void WriteFile(benchmark::State& state, const TBenchStep& step)
+// The median over the rounds of one body's time over another's.
+double MedianRatio(const std::vector<double>& times, const std::vector<double>& floor)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        ratios.push_back(times[i] / floor[i]);
+    return Median(ratios);
+}
+
+// The STEP file made from the part's dimensions, against writing its bytes: "x_replace" the
+// same bytes replacing the file as the program replaces it, "x_write" one write call; "make_ms"
+// the making into nowhere.
+void StepFile(benchmark::State& state, const TBenchStep& step)
 {
     const std::string sample = StepBytes(step);
-    const std::string path = WorkDirectory() + "part.stp";
-    const double floor = FloorSeconds([&] { WriteInOneCall(path, sample); });
-    // The same bytes as the program replaces a file, through a new file renamed into place.
-    const double replace = FloorSeconds([&] { platform::WriteFileBytes(path, sample); });
-    TimeAgainstFloor(state, "write", floor,
-                     [&] { platform::WriteFileBytes(path, StepBytes(step)); });
+    const std::string name = "part.step";
+    const std::string path = WorkDirectory() + name;
+    const std::vector<platform::TOutputFile> made = {{name, {}, step.Write}};
+    const std::vector<platform::TOutputFile> same = {{name, sample}};
+    const auto times =
+        TimeByTurns(state, {[&] { WriteInOneCall(path, sample); },
+                            [&] { platform::WriteOutputFiles(WorkDirectory(), same); },
+                            [&] {
+                                TNullSink nowhere;
+                                step.Write(nowhere);
+                            },
+                            [&] { platform::WriteOutputFiles(WorkDirectory(), made); }});
     state.counters["bytes"] = static_cast<double>(sample.size());
-    state.counters["floor_us"] = floor * 1e6;
-    state.counters["replace_us"] = replace * 1e6;
+    state.counters["write_us"] = 1e6 * Median(times[0]);
+    state.counters["replace_us"] = 1e6 * Median(times[1]);
+    state.counters["make_us"] = 1e6 * Median(times[2]);
+    state.counters["us"] = 1e6 * Median(times[3]);
+    state.counters["x_replace"] = MedianRatio(times[3], times[1]);
+    state.counters["x_write"] = MedianRatio(times[3], times[0]);
+}
+
+// The whole output as torvex-cli makes it of the request (the part's mesh solid, built and
+// checked, and the STEP file) against the same bytes replacing the file.
+void StepOutput(benchmark::State& state, const TBenchStep& step)
+{
+    const TOutput sample = step.MakeOutput();
+    const std::vector<platform::TOutputFile> same = {
+        {sample.Files.front().Name, platform::WholeBytes(sample.Files.front())}};
+    const auto times = TimeByTurns(
+        state, {[&] { platform::WriteOutputFiles(WorkDirectory(), same); },
+                [&] { platform::WriteOutputFiles(WorkDirectory(), step.MakeOutput().Files); }});
+    state.counters["bytes"] = static_cast<double>(same.front().Bytes.size());
+    state.counters["replace_us"] = 1e6 * Median(times[0]);
+    state.counters["us"] = 1e6 * Median(times[1]);
+    state.counters["x_replace"] = MedianRatio(times[1], times[0]);
 }
 
 } // namespace
@@ -92,13 +209,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     static const std::vector<TBenchStep> steps = BenchSteps();
     for (const TBenchStep& step : steps) {
-        benchmark::RegisterBenchmark(("Write/" + step.Label).c_str(), [&step](
-                                                                          benchmark::State& state) {
-            WriteInMemory(state, step);
-        })->UseRealTime();
-        benchmark::RegisterBenchmark(("WriteFile/" + step.Label).c_str(),
-                                     [&step](benchmark::State& state) { WriteFile(state, step); })
+        benchmark::RegisterBenchmark(("StepFile/" + step.Label).c_str(),
+                                     [&step](benchmark::State& state) { StepFile(state, step); })
             ->UseRealTime();
+        if (step.MakeOutput)
+            benchmark::RegisterBenchmark(
+                ("StepOutput/" + step.Label).c_str(),
+                [&step](benchmark::State& state) { StepOutput(state, step); })
+                ->UseRealTime();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -156,11 +156,12 @@ std::optional<std::string> FindTopologyFault(const TBrep& brep)
         }
     }
     for (std::size_t e = 0; e < brep.Edges().size(); ++e) {
-        const std::string name = "edge " + std::to_string(e);
         if (forward[e] > 1 || backward[e] > 1)
-            return name + " is used twice " + (forward[e] > 1 ? "forward" : "backward");
+            return "edge " + std::to_string(e) + " is used twice " +
+                   (forward[e] > 1 ? "forward" : "backward");
         if (forward[e] == 0 || backward[e] == 0)
-            return name + " is never used " + (forward[e] == 0 ? "forward" : "backward");
+            return "edge " + std::to_string(e) + " is never used " +
+                   (forward[e] == 0 ? "forward" : "backward");
     }
     return std::nullopt;
 }

@@ -1,10 +1,10 @@
 // The geometry and topology instances of an exact solid, bottom up.
 #include "step/brep_entities.h"
 
+#include "step/shared_values.h"
+
 #include <array>
-#include <bit>
 #include <cassert>
-#include <unordered_map>
 
 namespace {
 
@@ -12,65 +12,39 @@ namespace {
 // over and over, and each is written once, which spares the file a third of its numbers.
 class TSharedValues {
 public:
-    TSharedValues(TStepWriter& out, std::size_t expected) : out_(out)
+    TSharedValues(TStepWriter& out, std::size_t expected)
+        : out_(out), points_(expected), directions_(expected / 4), placements_(expected / 4)
     {
-        points_.reserve(expected);
-        directions_.reserve(expected / 4);
-        placements_.reserve(expected / 4);
     }
 
     TStepRef Point(TVec3 p)
     {
-        return Find(points_, {p.X, p.Y, p.Z}, [&] { return WritePoint(out_, p); });
+        return points_.Find({p.X, p.Y, p.Z}, [&] { return WritePoint(out_, p); });
     }
     TStepRef Direction(TVec3 d)
     {
-        return Find(directions_, {d.X, d.Y, d.Z}, [&] { return WriteDirection(out_, d); });
+        return directions_.Find({d.X, d.Y, d.Z}, [&] { return WriteDirection(out_, d); });
     }
     TStepRef Placement(const TFrame& f)
     {
-        const TKey<9> key = {f.Origin.X, f.Origin.Y, f.Origin.Z, f.Axis.X, f.Axis.Y,
-                             f.Axis.Z,   f.Ref.X,    f.Ref.Y,    f.Ref.Z};
-        return Find(placements_, key, [&] {
-            const TStepRef origin = Point(f.Origin);
-            const TStepRef axis = Direction(f.Axis);
-            const TStepRef direction = Direction(f.Ref);
-            const TStepRef ref = out_.Begin("AXIS2_PLACEMENT_3D");
-            out_.Text("").Ref(origin).Ref(axis).Ref(direction);
-            out_.End();
-            return ref;
-        });
+        return placements_.Find({f.Origin.X, f.Origin.Y, f.Origin.Z, f.Axis.X, f.Axis.Y, f.Axis.Z,
+                                 f.Ref.X, f.Ref.Y, f.Ref.Z},
+                                [&] {
+                                    const TStepRef origin = Point(f.Origin);
+                                    const TStepRef axis = Direction(f.Axis);
+                                    const TStepRef direction = Direction(f.Ref);
+                                    const TStepRef ref = out_.Begin("AXIS2_PLACEMENT_3D");
+                                    out_.Text("").Ref(origin).Ref(axis).Ref(direction);
+                                    out_.End();
+                                    return ref;
+                                });
     }
 
 private:
-    template <std::size_t N> using TKey = std::array<double, N>;
-    struct THash {
-        template <std::size_t N> std::size_t operator()(const TKey<N>& key) const
-        {
-            std::uint64_t hash = 14695981039346656037ull;
-            // Zero and negative zero are one value, as the file writes both "0.".
-            for (const double x : key)
-                hash = (hash ^ std::bit_cast<std::uint64_t>(x == 0.0 ? 0.0 : x)) * 1099511628211ull;
-            return static_cast<std::size_t>(hash ^ (hash >> 29));
-        }
-    };
-    template <std::size_t N> using TMap = std::unordered_map<TKey<N>, TStepRef, THash>;
-
-    template <std::size_t N, typename Write>
-    TStepRef Find(TMap<N>& map, const TKey<N>& key, Write write)
-    {
-        const auto found = map.find(key);
-        if (found != map.end())
-            return found->second;
-        const TStepRef ref = write();
-        map.emplace(key, ref);
-        return ref;
-    }
-
     TStepWriter& out_;
-    TMap<3> points_;
-    TMap<3> directions_;
-    TMap<9> placements_;
+    TValueRefs<3> points_;
+    TValueRefs<3> directions_;
+    TValueRefs<9> placements_;
 };
 
 TStepRef WriteCurve(TStepWriter& out, TSharedValues& shared, const TCurve& curve)
@@ -219,6 +193,7 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
 {
     TSharedValues shared(out, brep.Vertices().size() + brep.Curves().size());
     std::vector<TStepRef> vertices;
+    vertices.reserve(brep.Vertices().size());
     for (const TVec3& p : brep.Vertices()) {
         const TStepRef point = shared.Point(p);
         vertices.push_back(out.Begin("VERTEX_POINT"));
@@ -226,9 +201,11 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
         out.End();
     }
     std::vector<TStepRef> curves;
+    curves.reserve(brep.Curves().size());
     for (const TCurve& curve : brep.Curves())
         curves.push_back(WriteCurve(out, shared, curve));
     std::vector<TStepRef> edges;
+    edges.reserve(brep.Edges().size());
     for (const TBrepEdge& edge : brep.Edges()) {
         edges.push_back(out.Begin("EDGE_CURVE"));
         out.Text("").Ref(vertices[edge.Start]).Ref(vertices[edge.End]).Ref(curves[edge.Curve]);
@@ -236,9 +213,11 @@ TStepRef WriteBrepEntities(TStepWriter& out, const TBrep& brep, std::string_view
         out.End();
     }
     std::vector<TStepRef> surfaces;
+    surfaces.reserve(brep.Surfaces().size());
     for (const TSurface& surface : brep.Surfaces())
         surfaces.push_back(WriteSurface(out, shared, surface));
     std::vector<TStepRef> faces;
+    faces.reserve(brep.Faces().size());
     std::vector<TStepRef> uses;
     std::vector<TStepRef> bounds;
     for (const TBrepFace& face : brep.Faces())

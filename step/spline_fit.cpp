@@ -34,12 +34,12 @@ TBSplineCurve HermiteSpline(const TParametricCurve& curve, int pieces)
     return spline;
 }
 
-// The largest distance of the Hermite pieces from the curve, at the points SplineDeviation
+// Whether the Hermite pieces keep within `tolerance` of the curve at the points SplineDeviation
 // measures: each piece is the Bézier curve of its ends and their tangents, evaluated directly.
-double HermiteDeviation(const TParametricCurve& curve, int pieces)
+// Too few pieces are told at their first point too far.
+bool HermiteWithin(const TParametricCurve& curve, int pieces, double tolerance)
 {
     const double step = (curve.To - curve.From) / pieces;
-    double worst = 0.0;
     TVec3 p0 = curve.Point(curve.From);
     TVec3 lead0 = (step / 3.0) * curve.Derivative(curve.From);
     for (int i = 0; i < pieces; ++i) {
@@ -54,12 +54,13 @@ double HermiteDeviation(const TParametricCurve& curve, int pieces)
             const double v = 1.0 - u;
             const TVec3 bezier = (v * v * v) * p0 + (3.0 * v * v * u) * b1 +
                                  (3.0 * v * u * u) * b2 + (u * u * u) * p1;
-            worst = std::max(worst, Length(bezier - curve.Point(t0 + (t1 - t0) * u)));
+            if (Length(bezier - curve.Point(t0 + (t1 - t0) * u)) > tolerance)
+                return false;
         }
         p0 = p1;
         lead0 = lead1;
     }
-    return worst;
+    return true;
 }
 
 } // namespace
@@ -80,7 +81,7 @@ TBSplineCurve FitCubicSpline(const TParametricCurve& curve, double tolerance)
 {
     assert(curve.To > curve.From && tolerance > 0.0);
     int pieces = 2;
-    while (HermiteDeviation(curve, pieces) > tolerance && pieces < kMaxPieces)
+    while (!HermiteWithin(curve, pieces, tolerance) && pieces < kMaxPieces)
         pieces *= 2;
     return HermiteSpline(curve, pieces);
 }

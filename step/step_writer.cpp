@@ -1,13 +1,12 @@
 // TStepWriter: instance names, parameter separators, strings, numbers and lists.
 #include "step/step_writer.h"
 
-#include "step/step_real.h"
-
 #include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <system_error>
 
 TStepWriter::~TStepWriter()
@@ -43,21 +42,21 @@ void TStepWriter::PutAcrossRooms(std::string_view bytes)
     }
 }
 
-TStepRef TStepWriter::Begin(std::string_view entity)
+void TStepWriter::CarryOn()
 {
-    assert(depth_ == 0);
-    const TStepRef ref{++count_};
-    char* room = Reserve(24);
-    room[0] = '#';
-    const auto [end, error] = std::to_chars(room + 1, room + 24, ref.Id);
-    assert(error == std::errc());
-    *end = '=';
-    Advance(end + 1);
-    Put(entity);
-    Put("(");
-    depth_ = 1;
-    filled_[0] = false;
-    return ref;
+    // The nines at the end turn to zeros and carry one into the digit before them; a number of
+    // nines only grows by a digit.
+    std::size_t digit = numberLength_;
+    while (digit > 0 && number_[digit - 1] == '9')
+        number_[--digit] = '0';
+    if (digit == 0) {
+        assert(numberLength_ < sizeof number_);
+        number_[numberLength_++] = '0';
+        number_[0] = '1';
+    } else {
+        ++number_[digit - 1];
+    }
+    assert(std::string_view(number_, numberLength_) == std::to_string(count_));
 }
 
 TStepRef TStepWriter::BeginComplex()
@@ -82,25 +81,31 @@ void TStepWriter::BeginHeader(std::string_view entity)
     Partial(entity);
 }
 
-void TStepWriter::End()
-{
-    assert(depth_ <= 1);
-    Put(");\n");
-    depth_ = 0;
-}
-
-TStepWriter& TStepWriter::Text(std::string_view text)
+TStepWriter& TStepWriter::AnyText(std::string_view text)
 {
     Separate();
-    Put("'");
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '\'' && c != '\\';
+    };
+    // Most names are plain ASCII: put whole.
+    if (text.size() + 2 <= TByteSink::kMaxRoom && std::all_of(text.begin(), text.end(), plain)) {
+        char* room = Reserve(text.size() + 2);
+        room[0] = '\'';
+        std::memcpy(room + 1, text.data(), text.size());
+        room[text.size() + 1] = '\'';
+        Advance(room + text.size() + 2);
+        return *this;
+    }
+    Put("'");
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\'')
             Put("''");
         else if (c == '\\')
             Put("\\\\");
-        else if (byte >= 0x20 && byte < 0x7F)
+        else if (plain(c))
             Put({&c, 1});
         else {
             const char escaped[] = {'\\', 'X', '\\', kHex[byte >> 4], kHex[byte & 15]};
@@ -108,25 +113,6 @@ TStepWriter& TStepWriter::Text(std::string_view text)
         }
     }
     Put("'");
-    return *this;
-}
-
-TStepWriter& TStepWriter::Ref(TStepRef ref)
-{
-    assert(ref.Id > 0 && ref.Id <= count_);
-    Separate();
-    char* room = Reserve(16);
-    room[0] = '#';
-    const auto [end, error] = std::to_chars(room + 1, room + 16, ref.Id);
-    assert(error == std::errc());
-    Advance(end);
-    return *this;
-}
-
-TStepWriter& TStepWriter::Real(double x)
-{
-    Separate();
-    Advance(PutStepReal(Reserve(kStepRealRoom), x));
     return *this;
 }
 
@@ -143,23 +129,12 @@ TStepWriter& TStepWriter::Integer(long long n)
 TStepWriter& TStepWriter::Enumeration(std::string_view word)
 {
     Separate();
-    Put(".");
-    Put(word);
-    Put(".");
-    return *this;
-}
-
-TStepWriter& TStepWriter::Unset()
-{
-    Separate();
-    Put("$");
-    return *this;
-}
-
-TStepWriter& TStepWriter::Derived()
-{
-    Separate();
-    Put("*");
+    assert(word.size() + 2 <= TByteSink::kMaxRoom);
+    char* room = Reserve(word.size() + 2);
+    room[0] = '.';
+    std::memcpy(room + 1, word.data(), word.size());
+    room[word.size() + 1] = '.';
+    Advance(room + word.size() + 2);
     return *this;
 }
 
@@ -173,23 +148,6 @@ TStepWriter& TStepWriter::TypedReal(std::string_view type, double x)
     Real(x);
     --depth_;
     Put(")");
-    return *this;
-}
-
-TStepWriter& TStepWriter::List()
-{
-    Separate();
-    assert(depth_ < kMaxDepth);
-    Put("(");
-    filled_[depth_++] = false;
-    return *this;
-}
-
-TStepWriter& TStepWriter::EndList()
-{
-    assert(depth_ > 0);
-    Put(")");
-    --depth_;
     return *this;
 }
 

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "base/byte_sink.h"
+#include "step/step_real.h"
 
+#include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 // An instance's name, "#12" in the file.
 struct TStepRef {
@@ -44,7 +48,7 @@ public:
     TStepWriter& Integer(long long n);
     // An enumeration value ".T.", written between points.
     TStepWriter& Enumeration(std::string_view word);
-    TStepWriter& Boolean(bool value) { return Enumeration(value ? "T" : "F"); }
+    TStepWriter& Boolean(bool value);
     // "$", a parameter left out.
     TStepWriter& Unset();
     // "*", a parameter that a supertype derives.
@@ -87,6 +91,10 @@ private:
         PutAcrossRooms(bytes);
     }
     void PutAcrossRooms(std::string_view bytes);
+    // Counts number_ on to the next instance's number where its last digit is a nine.
+    void CarryOn();
+    // Text of a string that is not empty.
+    TStepWriter& AnyText(std::string_view text);
     void Separate()
     {
         if (filled_[depth_ - 1])
@@ -100,7 +108,110 @@ private:
     std::size_t used_ = 0;
     std::size_t size_ = 0;
     std::uint32_t count_ = 0;
+    // The decimal digits of count_, the first numberLength_ characters of number_.
+    char number_[16] = {};
+    std::size_t numberLength_ = 0;
     int depth_ = 0;
     // Whether the list at each depth already holds a parameter, so the next one needs a comma.
     bool filled_[kMaxDepth] = {};
+    TStepRealTexts reals_;
 };
+
+// The calls every instance makes many of, inline.
+
+inline TStepRef TStepWriter::Begin(std::string_view entity)
+{
+    assert(depth_ == 0);
+    const TStepRef ref{++count_};
+    // The last number's digits counted on by one: a carry runs over a nine only once in ten
+    // numbers.
+    if (numberLength_ > 0 && number_[numberLength_ - 1] != '9')
+        ++number_[numberLength_ - 1];
+    else
+        CarryOn();
+    char* room = Reserve(1 + sizeof number_ + 1);
+    room[0] = '#';
+    // The whole of number_, fixed in size, the digits first: only they are kept.
+    std::memcpy(room + 1, number_, sizeof number_);
+    room[1 + numberLength_] = '=';
+    Advance(room + 1 + numberLength_ + 1);
+    Put(entity);
+    Put("(");
+    depth_ = 1;
+    filled_[0] = false;
+    return ref;
+}
+
+inline TStepWriter& TStepWriter::Text(std::string_view text)
+{
+    // Nearly every instance's name is empty.
+    if (!text.empty())
+        return AnyText(text);
+    Separate();
+    Put("''");
+    return *this;
+}
+
+inline void TStepWriter::End()
+{
+    assert(depth_ <= 1);
+    Put(");\n");
+    depth_ = 0;
+}
+
+inline TStepWriter& TStepWriter::Ref(TStepRef ref)
+{
+    assert(ref.Id > 0 && ref.Id <= count_);
+    Separate();
+    char* room = Reserve(16);
+    room[0] = '#';
+    const auto [end, error] = std::to_chars(room + 1, room + 16, ref.Id);
+    assert(error == std::errc());
+    Advance(end);
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Real(double x)
+{
+    Separate();
+    Advance(reals_.Put(Reserve(kStepRealRoom), x));
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Boolean(bool value)
+{
+    Separate();
+    Put(value ? ".T." : ".F.");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Unset()
+{
+    Separate();
+    Put("$");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::Derived()
+{
+    Separate();
+    Put("*");
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::List()
+{
+    Separate();
+    assert(depth_ < kMaxDepth);
+    Put("(");
+    filled_[depth_++] = false;
+    return *this;
+}
+
+inline TStepWriter& TStepWriter::EndList()
+{
+    assert(depth_ > 0);
+    Put(")");
+    --depth_;
+    return *this;
+}

@@ -13,6 +13,8 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,61 @@ TEST(StepReal, ReadsBackAsTheSameDoubleInTheGrammarsForm)
     }
 }
 
+// std::to_chars' shortest text, reshaped by the test's own rule: the point put in where the
+// mantissa has none, "e" written "E".
+std::string ReshapedToChars(double x)
+{
+    if (x == 0.0)
+        return "0.";
+    char digits[64];
+    const std::string text(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.find('.') == std::string::npos)
+        mantissa += '.';
+    return e == std::string::npos ? mantissa : mantissa + "E" + text.substr(e + 1);
+}
+
+// The few-decimal figures take a way of their own; at the edges of that way (the digits where
+// the exponent form gets shorter, the last double before a round figure, the largest figures
+// it takes) the text is still to_chars' own.
+TEST(StepReal, FiguresOfFewDecimalsReadAsToCharsWritesThem)
+{
+    std::vector<double> values = {1e6,      1e5,     999999.5, 9999999.0, 9999999.5, 1e7,
+                                  0.001,    0.0001,  0.00012,  0.000012,  1e-6,      1.5e-6,
+                                  123456.5, 0.03125, 150.0,    -149.25,   7.0e-4,    0.1 + 0.2};
+    std::mt19937_64 random(20251226);
+    for (int places = 0; places <= 9; ++places)
+        for (int i = 0; i < 3000; ++i) {
+            const std::uint64_t range = i % 3 == 0   ? 100
+                                        : i % 3 == 1 ? 100'000'000
+                                                     : 100'000'000'000'000;
+            const double x = static_cast<double>(random() % range) / std::pow(10.0, places);
+            values.insert(values.end(), {x, -x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)});
+        }
+    for (const double x : values)
+        ASSERT_EQ(RealText(x), ReshapedToChars(x)) << x;
+}
+
+// The writer keeps the texts it made by value; a text taken again is the one made first, also
+// for the same magnitude with the other sign and for values that share a place in its table.
+TEST(StepReal, TextsTakenAgainAreTheTextsMade)
+{
+    TStepRealTexts texts;
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> millimetres(-300.0, 300.0);
+    std::vector<double> values;
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(i % 4 == 0 ? std::round(millimetres(random) * 4.0) / 4.0
+                                    : millimetres(random));
+    for (int round = 0; round < 3; ++round)
+        for (const double x : values)
+            for (const double signed_x : {x, -x}) {
+                char room[kStepRealRoom];
+                ASSERT_EQ(std::string(room, texts.Put(room, signed_x)), RealText(signed_x));
+            }
+}
+
 // The test's own reading of the grammar, which the other tests trust.
 TEST(StepReal, TheGrammarTakesOnlyRealsWithTheirPoint)
 {
@@ -118,6 +175,23 @@ TEST(StepWriter, WritesInstancesWithTheirParametersAndEscapedStrings)
                            "#2=(LENGTH_UNIT()SI_UNIT(.MILLI.,$));\n"
                            "#3=X(#1,#2,LENGTH_MEASURE(1.E-07),*,.F.,(),-3);\n"
                            "ENDSEC;\n");
+}
+
+// The numbers are counted on in their digits: each instance's is its place in the file, across
+// every carry.
+TEST(StepWriter, NumbersEveryInstanceByItsPlace)
+{
+    TStringSink sink;
+    TStepWriter out(sink);
+    for (std::uint32_t n = 1; n <= 10'001; ++n) {
+        ASSERT_EQ(out.Begin("X").Id, n);
+        out.End();
+    }
+    out.Line("ENDSEC;");
+    std::string expected;
+    for (int n = 1; n <= 10'001; ++n)
+        expected += "#" + std::to_string(n) + "=X();\n";
+    EXPECT_EQ(sink.Take(), expected + "ENDSEC;\n");
 }
 
 } // namespace

@@ -1,29 +1,20 @@
 // The standards' lists laid out in columns.
 #include "standard/iso_listing.h"
 
-#include "base/fixed_decimal.h"
 #include "standard/iso_more_standards.h"
+#include "standard/listing_cells.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
-constexpr int kDecimals = 3;
-
-std::string Number(double value)
-{
-    return ShortFixedText(value, kDecimals);
-}
-
-std::string LimitsText(const TLimits& limits)
-{
-    return Number(limits.Min) + "-" + Number(limits.Max);
-}
+using listing::LimitsText;
+using listing::Number;
+using listing::TRows;
+using listing::WindowText;
 
 // Rows of cells: the first leftColumns read from the left, the others line up on the right.
-std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& rows,
-                                 std::size_t leftColumns)
+std::vector<std::string> Columns(const TRows& rows, std::size_t leftColumns)
 {
     std::vector<std::size_t> widths;
     for (const auto& row : rows) {
@@ -44,12 +35,6 @@ std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& ro
     return lines;
 }
 
-std::string WindowText(const TIsoStandard& standard, int size)
-{
-    const TSizeLengths& window = *FindIsoLengthWindow(standard, size);
-    return Number(window.Shortest) + "-" + Number(window.Longest);
-}
-
 // The thread lengths ISO 4014 gives a size within its window: "26", "38/44", "54/60/73".
 std::string Iso4014ThreadLengths(int size)
 {
@@ -66,8 +51,6 @@ std::string Iso4014ThreadLengths(int size)
         }
     return text;
 }
-
-using TRows = std::vector<std::vector<std::string>>;
 
 TRows HexHeadRowsText(const TIsoStandard& standard)
 {
@@ -162,21 +145,10 @@ TRows TableRows(const TIsoStandard& standard)
     case TIsoStandardId::Iso7089:
     case TIsoStandardId::Iso7090:
         return WasherRowsText(standard);
-    case TIsoStandardId::Iso10642:
-    case TIsoStandardId::Iso7380:
-    case TIsoStandardId::Iso4026:
-    case TIsoStandardId::Iso4027:
-    case TIsoStandardId::Iso4028:
-    case TIsoStandardId::Iso4029:
-    case TIsoStandardId::Iso7040:
-    case TIsoStandardId::Iso4161:
-    case TIsoStandardId::Iso4162:
-    case TIsoStandardId::Din976:
-    case TIsoStandardId::Iso7093:
+    default:
+        // The further standards' tables; it asserts that it has this one.
         return MoreIsoTableRows(standard);
     }
-    assert(false && "every standard has its table");
-    return {};
 }
 
 // How the table's values were taken, beyond "nominal".
@@ -201,20 +173,9 @@ std::string_view TableNote(TIsoStandardId id)
     case TIsoStandardId::Iso7090:
         return "d1 is the minimum, d2 the maximum, both the nominal sizes; the outer edge of "
                "one face is chamfered at 45 degrees, h/4 deep.";
-    case TIsoStandardId::Iso10642:
-    case TIsoStandardId::Iso7380:
-    case TIsoStandardId::Iso4026:
-    case TIsoStandardId::Iso4027:
-    case TIsoStandardId::Iso4028:
-    case TIsoStandardId::Iso4029:
-    case TIsoStandardId::Iso7040:
-    case TIsoStandardId::Iso4161:
-    case TIsoStandardId::Iso4162:
-    case TIsoStandardId::Din976:
-    case TIsoStandardId::Iso7093:
+    default:
         return MoreIsoTableNote(id);
     }
-    return {};
 }
 
 std::string SeriesText(const TIsoLengths& lengths)

@@ -61,13 +61,7 @@ TEST_P(LargeWasherSolid, MeasuresAsItsTableSays)
     const TIsoPart& part = GetParam().Part;
     const TMesh mesh = BuildIsoLargeWasher(part, kSegments);
     CheckSolid(mesh, 1, IsoFileStem(part));
-    const TPlainWasherRow& row = *FindLargeWasherRow(part.Size);
-    const TProbeRange radii = ProbeRange(mesh, RadiusOf);
-    EXPECT_NEAR(2.0 * radii.Min, row.InnerDiameter, kTolerance);
-    EXPECT_NEAR(2.0 * radii.Max, row.OuterDiameter, kTolerance);
-    const TProbeRange heights = ProbeRange(mesh, ZOf);
-    EXPECT_NEAR(heights.Min, 0.0, kTolerance);
-    EXPECT_NEAR(heights.Max, row.Thickness, kTolerance);
+    ExpectWasherOfRow(mesh, *FindLargeWasherRow(part.Size), kTolerance);
 }
 INSTANTIATE_TEST_SUITE_P(Iso7093, LargeWasherSolid,
                          testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso7093})),

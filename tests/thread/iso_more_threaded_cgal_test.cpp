@@ -74,15 +74,24 @@ TScrewedPair BoltThrough(int size)
             -std::ceil(40.0 / thread.Pitch) * thread.Pitch};
 }
 
+// The bodies of the size's nut of this standard, with its ISO thread, moved onto the bolt.
+std::vector<TCgalSurface> NutOn(const TScrewedPair& pair, TIsoStandardId standard, int size)
+{
+    std::vector<TCgalSurface> bodies;
+    for (const TMesh& body :
+         BuildThreaded(MakeIsoPart(IsoStandard(standard), size, std::nullopt), 60))
+        bodies.push_back(ToCgalSurface(body, pair.NutShift));
+    return bodies;
+}
+
 TEST(CgalMoreIsoFit, ABoltPassesTheNylocsMetalAndBitesItsRing)
 {
     for (int size : {6, 8, 10, 12, 16}) {
         SCOPED_TRACE(size);
         const TScrewedPair pair = BoltThrough(size);
-        const std::vector<TMesh> nut = BuildThreaded(
-            MakeIsoPart(IsoStandard(TIsoStandardId::Iso7040), size, std::nullopt), 60);
-        const TCgalSurface metal = ToCgalSurface(nut[0], pair.NutShift);
-        const TCgalSurface ring = ToCgalSurface(nut[1], pair.NutShift);
+        const std::vector<TCgalSurface> nut = NutOn(pair, TIsoStandardId::Iso7040, size);
+        const TCgalSurface& metal = nut[0];
+        const TCgalSurface& ring = nut[1];
         EXPECT_FALSE(PMP::do_intersect(pair.Bolt, metal));
         EXPECT_TRUE(PMP::do_intersect(pair.Bolt, ring));
         EXPECT_FALSE(PMP::do_intersect(metal, ring));
@@ -94,9 +103,7 @@ TEST(CgalMoreIsoFit, ABoltScrewedThroughTheFlangeNutTouchesItNowhere)
     for (int size : {6, 8, 10, 12, 16}) {
         SCOPED_TRACE(size);
         const TScrewedPair pair = BoltThrough(size);
-        const std::vector<TMesh> nut = BuildThreaded(
-            MakeIsoPart(IsoStandard(TIsoStandardId::Iso4161), size, std::nullopt), 60);
-        EXPECT_FALSE(PMP::do_intersect(pair.Bolt, ToCgalSurface(nut[0], pair.NutShift)));
+        EXPECT_FALSE(PMP::do_intersect(pair.Bolt, NutOn(pair, TIsoStandardId::Iso4161, size)[0]));
     }
 }
 

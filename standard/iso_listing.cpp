@@ -5,6 +5,7 @@
 #include "standard/listing_cells.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -145,10 +146,21 @@ TRows TableRows(const TIsoStandard& standard)
     case TIsoStandardId::Iso7089:
     case TIsoStandardId::Iso7090:
         return WasherRowsText(standard);
-    default:
-        // The further standards' tables; it asserts that it has this one.
+    case TIsoStandardId::Iso10642:
+    case TIsoStandardId::Iso7380:
+    case TIsoStandardId::Iso4026:
+    case TIsoStandardId::Iso4027:
+    case TIsoStandardId::Iso4028:
+    case TIsoStandardId::Iso4029:
+    case TIsoStandardId::Iso7040:
+    case TIsoStandardId::Iso4161:
+    case TIsoStandardId::Iso4162:
+    case TIsoStandardId::Din976:
+    case TIsoStandardId::Iso7093:
         return MoreIsoTableRows(standard);
     }
+    assert(false && "every standard has its table");
+    return {};
 }
 
 // How the table's values were taken, beyond "nominal".
@@ -173,9 +185,20 @@ std::string_view TableNote(TIsoStandardId id)
     case TIsoStandardId::Iso7090:
         return "d1 is the minimum, d2 the maximum, both the nominal sizes; the outer edge of "
                "one face is chamfered at 45 degrees, h/4 deep.";
-    default:
+    case TIsoStandardId::Iso10642:
+    case TIsoStandardId::Iso7380:
+    case TIsoStandardId::Iso4026:
+    case TIsoStandardId::Iso4027:
+    case TIsoStandardId::Iso4028:
+    case TIsoStandardId::Iso4029:
+    case TIsoStandardId::Iso7040:
+    case TIsoStandardId::Iso4161:
+    case TIsoStandardId::Iso4162:
+    case TIsoStandardId::Din976:
+    case TIsoStandardId::Iso7093:
         return MoreIsoTableNote(id);
     }
+    return {};
 }
 
 std::string SeriesText(const TIsoLengths& lengths)

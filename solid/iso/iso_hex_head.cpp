@@ -5,7 +5,6 @@
 #include "solid/iso/iso_solids.h"
 #include "solid/sample_angles.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -4,7 +4,6 @@
 #include "solid/iso/iso_solids.h"
 #include "solid/mesh_builder.h"
 #include "solid/ring_zip.h"
-#include "solid/sample_angles.h"
 #include "thread/iso_thread.h"
 
 #include <cassert>

@@ -77,25 +77,20 @@ TRows HexHeadRowsText(const TIsoStandard& standard)
     return rows;
 }
 
-TRows SocketHeadRowsText(const TIsoStandard& standard)
+// ISO 4762's and ISO 1207's cylindrical heads: the same columns, but for the recess (a socket
+// of width s, a slot of width n) and the words b is given in.
+template <typename TRow>
+TRows CylinderHeadRowsText(const TIsoStandard& standard, std::span<const TRow> table,
+                           const char* widthColumn, double TRow::*width, double TRow::*depth,
+                           const char* threadColumn)
 {
-    TRows rows = {{"Size", "P", "dk", "k", "s", "t min", "b", "to head up to", "lengths"}};
-    for (const auto& row : SocketHeadRows())
+    TRows rows = {
+        {"Size", "P", "dk", "k", widthColumn, "t min", threadColumn, "to head up to", "lengths"}};
+    for (const TRow& row : table)
         rows.push_back({standard.SizeText(row.Size), Number(CoarsePitch(row.Size)),
-                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.SocketWidth),
-                        Number(row.SocketDepth), Number(row.ThreadLength),
-                        Number(row.FullyThreadedMax), WindowText(standard, row.Size)});
-    return rows;
-}
-
-TRows CheeseHeadRowsText(const TIsoStandard& standard)
-{
-    TRows rows = {{"Size", "P", "dk", "k", "n", "t min", "b min", "to head up to", "lengths"}};
-    for (const auto& row : CheeseHeadRows())
-        rows.push_back({standard.SizeText(row.Size), Number(CoarsePitch(row.Size)),
-                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.SlotWidth),
-                        Number(row.SlotDepth), Number(row.ThreadLength),
-                        Number(row.FullyThreadedMax), WindowText(standard, row.Size)});
+                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.*width),
+                        Number(row.*depth), Number(row.ThreadLength), Number(row.FullyThreadedMax),
+                        WindowText(standard, row.Size)});
     return rows;
 }
 
@@ -138,9 +133,11 @@ TRows TableRows(const TIsoStandard& standard)
     case TIsoStandardId::Iso4017:
         return HexHeadRowsText(standard);
     case TIsoStandardId::Iso4762:
-        return SocketHeadRowsText(standard);
+        return CylinderHeadRowsText(standard, SocketHeadRows(), "s", &TSocketHeadRow::SocketWidth,
+                                    &TSocketHeadRow::SocketDepth, "b");
     case TIsoStandardId::Iso1207:
-        return CheeseHeadRowsText(standard);
+        return CylinderHeadRowsText(standard, CheeseHeadRows(), "n", &TCheeseHeadRow::SlotWidth,
+                                    &TCheeseHeadRow::SlotDepth, "b min");
     case TIsoStandardId::Iso4032:
         return HexNutRowsText(standard);
     case TIsoStandardId::Iso7089:

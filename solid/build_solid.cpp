@@ -69,13 +69,7 @@ void BuildNut(TMeshBuilder& builder, const TSweptShape& body, const TFastener& f
     assert(radius >= 0.5 * fastener.Dims.CoreDiameter - 1e-9 &&
            radius < 0.9 * 0.5 * fastener.Dims.KeyWidth);
     const double top = fastener.Dims.HeadHeight;
-    const TBoreJoint joint{fastener,
-                           segments,
-                           radius,
-                           0.0,
-                           top,
-                           builder.AddRing(radius, 0.0, segments),
-                           builder.AddRing(radius, top, segments)};
+    const TBoreJoint joint = AddBoreJoint(builder, fastener, segments, radius, top);
     const std::vector<double> ringAngles = UniformAngles(segments);
     ZipRings(builder, joint.Bottom, ringAngles, edges.First, body.Angles, false);
     ZipRings(builder, joint.Top, ringAngles, edges.Last, body.Angles, true);
@@ -114,6 +108,18 @@ constexpr auto kSolidShapes = std::to_array<TSolidShape>({
 static_assert(CoversEveryType(kSolidShapes));
 
 } // namespace
+
+TBoreJoint AddBoreJoint(TMeshBuilder& builder, const TFastener& fastener, int segments,
+                        double radius, double top)
+{
+    return {fastener,
+            segments,
+            radius,
+            0.0,
+            top,
+            builder.AddRing(radius, 0.0, segments),
+            builder.AddRing(radius, top, segments)};
+}
 
 TMesh BuildSolid(const TFastener& fastener, const TSolidOptions& options)
 {

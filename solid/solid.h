@@ -46,6 +46,9 @@ struct TBoreJoint {
     TRing Bottom;
     TRing Top;
 };
+// The joint of a bore between two new face rings of `radius`, at z = 0 and at z = top.
+TBoreJoint AddBoreJoint(TMeshBuilder& builder, const TFastener& fastener, int segments,
+                        double radius, double top);
 
 // Builds a bolt's shaft below the joint; an empty function builds the plain one.
 using TShaftMaker = std::function<void(TMeshBuilder& builder, const TShaftJoint& joint)>;

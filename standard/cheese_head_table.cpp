@@ -1,7 +1,7 @@
 // The table of ISO 1207, slotted cheese head screws, and its lengths.
+#include "standard/find_row.h"
 #include "standard/iso_tables.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,7 +48,5 @@ std::span<const TCheeseHeadRow> CheeseHeadRows()
 
 const TCheeseHeadRow* FindCheeseHeadRow(int size)
 {
-    auto found = std::find_if(kCheeseHeads.begin(), kCheeseHeads.end(),
-                              [size](const TCheeseHeadRow& row) { return row.Size == size; });
-    return found == kCheeseHeads.end() ? nullptr : &*found;
+    return FindRowOfSize(CheeseHeadRows(), size);
 }

@@ -1,7 +1,7 @@
 // The heads of ISO 4014 and ISO 4017, ISO 4014's thread length, and both standards' lengths.
+#include "standard/find_row.h"
 #include "standard/iso_tables.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -82,9 +82,7 @@ std::span<const THexHeadRow> HexHeadRows()
 
 const THexHeadRow* FindHexHeadRow(int size)
 {
-    auto found = std::find_if(kHexHeads.begin(), kHexHeads.end(),
-                              [size](const THexHeadRow& row) { return row.Size == size; });
-    return found == kHexHeads.end() ? nullptr : &*found;
+    return FindRowOfSize(HexHeadRows(), size);
 }
 
 // ISO 4014 gives b as a reference per size; for M3 to M24 its values are exactly these rules.

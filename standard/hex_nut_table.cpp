@@ -1,7 +1,7 @@
 // The table of ISO 4032, hexagon nuts style 1.
+#include "standard/find_row.h"
 #include "standard/iso_tables.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,7 +42,5 @@ std::span<const THexNutRow> HexNutRows()
 
 const THexNutRow* FindHexNutRow(int size)
 {
-    auto found = std::find_if(kHexNuts.begin(), kHexNuts.end(),
-                              [size](const THexNutRow& row) { return row.Size == size; });
-    return found == kHexNuts.end() ? nullptr : &*found;
+    return FindRowOfSize(HexNutRows(), size);
 }

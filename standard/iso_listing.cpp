@@ -1,29 +1,21 @@
 // The standards' lists laid out in columns.
 #include "standard/iso_listing.h"
 
-#include "base/fixed_decimal.h"
 #include "standard/iso_more_standards.h"
+#include "standard/listing_cells.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace {
 
-constexpr int kDecimals = 3;
-
-std::string Number(double value)
-{
-    return ShortFixedText(value, kDecimals);
-}
-
-std::string LimitsText(const TLimits& limits)
-{
-    return Number(limits.Min) + "-" + Number(limits.Max);
-}
+using listing::LimitsText;
+using listing::Number;
+using listing::TRows;
+using listing::WindowText;
 
 // Rows of cells: the first leftColumns read from the left, the others line up on the right.
-std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& rows,
-                                 std::size_t leftColumns)
+std::vector<std::string> Columns(const TRows& rows, std::size_t leftColumns)
 {
     std::vector<std::size_t> widths;
     for (const auto& row : rows) {
@@ -44,12 +36,6 @@ std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& ro
     return lines;
 }
 
-std::string WindowText(const TIsoStandard& standard, int size)
-{
-    const TSizeLengths& window = *FindIsoLengthWindow(standard, size);
-    return Number(window.Shortest) + "-" + Number(window.Longest);
-}
-
 // The thread lengths ISO 4014 gives a size within its window: "26", "38/44", "54/60/73".
 std::string Iso4014ThreadLengths(int size)
 {
@@ -66,8 +52,6 @@ std::string Iso4014ThreadLengths(int size)
         }
     return text;
 }
-
-using TRows = std::vector<std::vector<std::string>>;
 
 TRows HexHeadRowsText(const TIsoStandard& standard)
 {
@@ -93,25 +77,20 @@ TRows HexHeadRowsText(const TIsoStandard& standard)
     return rows;
 }
 
-TRows SocketHeadRowsText(const TIsoStandard& standard)
+// ISO 4762's and ISO 1207's cylindrical heads: the same columns, but for the recess (a socket
+// of width s, a slot of width n) and the words b is given in.
+template <typename TRow>
+TRows CylinderHeadRowsText(const TIsoStandard& standard, std::span<const TRow> table,
+                           const char* widthColumn, double TRow::*width, double TRow::*depth,
+                           const char* threadColumn)
 {
-    TRows rows = {{"Size", "P", "dk", "k", "s", "t min", "b", "to head up to", "lengths"}};
-    for (const auto& row : SocketHeadRows())
+    TRows rows = {
+        {"Size", "P", "dk", "k", widthColumn, "t min", threadColumn, "to head up to", "lengths"}};
+    for (const TRow& row : table)
         rows.push_back({standard.SizeText(row.Size), Number(CoarsePitch(row.Size)),
-                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.SocketWidth),
-                        Number(row.SocketDepth), Number(row.ThreadLength),
-                        Number(row.FullyThreadedMax), WindowText(standard, row.Size)});
-    return rows;
-}
-
-TRows CheeseHeadRowsText(const TIsoStandard& standard)
-{
-    TRows rows = {{"Size", "P", "dk", "k", "n", "t min", "b min", "to head up to", "lengths"}};
-    for (const auto& row : CheeseHeadRows())
-        rows.push_back({standard.SizeText(row.Size), Number(CoarsePitch(row.Size)),
-                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.SlotWidth),
-                        Number(row.SlotDepth), Number(row.ThreadLength),
-                        Number(row.FullyThreadedMax), WindowText(standard, row.Size)});
+                        Number(row.HeadDiameter), Number(row.HeadHeight), Number(row.*width),
+                        Number(row.*depth), Number(row.ThreadLength), Number(row.FullyThreadedMax),
+                        WindowText(standard, row.Size)});
     return rows;
 }
 
@@ -154,9 +133,11 @@ TRows TableRows(const TIsoStandard& standard)
     case TIsoStandardId::Iso4017:
         return HexHeadRowsText(standard);
     case TIsoStandardId::Iso4762:
-        return SocketHeadRowsText(standard);
+        return CylinderHeadRowsText(standard, SocketHeadRows(), "s", &TSocketHeadRow::SocketWidth,
+                                    &TSocketHeadRow::SocketDepth, "b");
     case TIsoStandardId::Iso1207:
-        return CheeseHeadRowsText(standard);
+        return CylinderHeadRowsText(standard, CheeseHeadRows(), "n", &TCheeseHeadRow::SlotWidth,
+                                    &TCheeseHeadRow::SlotDepth, "b min");
     case TIsoStandardId::Iso4032:
         return HexNutRowsText(standard);
     case TIsoStandardId::Iso7089:

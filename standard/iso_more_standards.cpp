@@ -1,29 +1,16 @@
 // The further standards' set screw points, shortest lengths, thread lengths and listings.
 #include "standard/iso_more_standards.h"
 
-#include "base/fixed_decimal.h"
+#include "standard/listing_cells.h"
 
 #include <cassert>
 
 namespace {
 
-using TRows = std::vector<std::vector<std::string>>;
-
-std::string Number(double value)
-{
-    return ShortFixedText(value, 3);
-}
-
-std::string LimitsText(const TLimits& limits)
-{
-    return Number(limits.Min) + "-" + Number(limits.Max);
-}
-
-std::string WindowText(const TIsoStandard& standard, int size)
-{
-    const TSizeLengths& window = *FindIsoLengthWindow(standard, size);
-    return Number(window.Shortest) + "-" + Number(window.Longest);
-}
+using listing::LimitsText;
+using listing::Number;
+using listing::TRows;
+using listing::WindowText;
 
 TRows CountersunkRows(const TIsoStandard& standard)
 {

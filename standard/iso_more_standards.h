@@ -40,6 +40,12 @@ inline constexpr std::array<TIsoGrade, 6> kRodGrades = {{
 }};
 inline constexpr std::array<TIsoGrade, 2> kWasherGrades = {{{"200 HV", 24}, {"300 HV", 24}}};
 
+// Where the set screws' table comes from: ISO 4026, ISO 4027 and ISO 4028 name the same
+// sources; ISO 4029 adds its cup point's table.
+inline constexpr std::string_view kSetScrewSource =
+    "fullerfasteners.com and FreeCAD Fasteners iso4028def.csv; checked against cq_warehouse and "
+    "hanabolt.com";
+
 inline constexpr std::array<TIsoStandard, 11> kStandards = {{
     {TIsoStandardId::Iso10642, 10642, "Hexagon socket countersunk head screw", TIsoPartKind::Screw,
      kM3ToM20, &Iso10642Lengths, kSocketScrewGrades,
@@ -49,17 +55,11 @@ inline constexpr std::array<TIsoStandard, 11> kStandards = {{
      "cq_warehouse button_head_parameters.csv; checked against FreeCAD Fasteners "
      "iso7380def.csv and omdl iso_7380.scad", "ISO", "1"},
     {TIsoStandardId::Iso4026, 4026, "Hexagon socket set screw with flat point",
-     TIsoPartKind::Screw, kM3ToM24, &Iso4026Lengths, kSetScrewGrades,
-     "fullerfasteners.com and FreeCAD Fasteners iso4028def.csv; checked against cq_warehouse "
-     "and hanabolt.com"},
+     TIsoPartKind::Screw, kM3ToM24, &Iso4026Lengths, kSetScrewGrades, kSetScrewSource},
     {TIsoStandardId::Iso4027, 4027, "Hexagon socket set screw with cone point",
-     TIsoPartKind::Screw, kM3ToM24, &Iso4026Lengths, kSetScrewGrades,
-     "fullerfasteners.com and FreeCAD Fasteners iso4028def.csv; checked against cq_warehouse "
-     "and hanabolt.com"},
+     TIsoPartKind::Screw, kM3ToM24, &Iso4026Lengths, kSetScrewGrades, kSetScrewSource},
     {TIsoStandardId::Iso4028, 4028, "Hexagon socket set screw with dog point",
-     TIsoPartKind::Screw, kM3ToM24, &Iso4028Lengths, kSetScrewGrades,
-     "fullerfasteners.com and FreeCAD Fasteners iso4028def.csv; checked against cq_warehouse "
-     "and hanabolt.com"},
+     TIsoPartKind::Screw, kM3ToM24, &Iso4028Lengths, kSetScrewGrades, kSetScrewSource},
     {TIsoStandardId::Iso4029, 4029, "Hexagon socket set screw with cup point",
      TIsoPartKind::Screw, kM3ToM24, &Iso4026Lengths, kSetScrewGrades,
      "fullerfasteners.com, FreeCAD Fasteners iso4028def.csv and scribd.com's cup point table; "

@@ -1,7 +1,7 @@
 // The table of ISO 7089 plain washers, whose sizes from 5 are ISO 7090's chamfered ones too.
+#include "standard/find_row.h"
 #include "standard/iso_tables.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,7 +42,5 @@ std::span<const TPlainWasherRow> PlainWasherRows()
 
 const TPlainWasherRow* FindPlainWasherRow(int size)
 {
-    auto found = std::find_if(kPlainWashers.begin(), kPlainWashers.end(),
-                              [size](const TPlainWasherRow& row) { return row.Size == size; });
-    return found == kPlainWashers.end() ? nullptr : &*found;
+    return FindRowOfSize(PlainWasherRows(), size);
 }

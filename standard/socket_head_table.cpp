@@ -1,7 +1,7 @@
 // The table of ISO 4762, hexagon socket head cap screws, and its lengths.
+#include "standard/find_row.h"
 #include "standard/iso_tables.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -62,7 +62,5 @@ std::span<const TSocketHeadRow> SocketHeadRows()
 
 const TSocketHeadRow* FindSocketHeadRow(int size)
 {
-    auto found = std::find_if(kSocketHeads.begin(), kSocketHeads.end(),
-                              [size](const TSocketHeadRow& row) { return row.Size == size; });
-    return found == kSocketHeads.end() ? nullptr : &*found;
+    return FindRowOfSize(SocketHeadRows(), size);
 }

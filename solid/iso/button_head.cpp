@@ -1,7 +1,6 @@
 // ISO 7380-1's button head: the side of dk up from the bearing face, the dome of radius rf up to
 // the flat top of dL at k, and the hexagon socket t deep in the flat top.
 #include "solid/iso/more_solid_parts.h"
-#include "solid/ring_zip.h"
 #include "solid/sample_angles.h"
 
 #include <cmath>
@@ -9,7 +8,7 @@
 TMesh BuildIsoButtonHeadScrew(const TIsoPart& part, const TSolidOptions& options)
 {
     const int segments = options.Segments;
-    RequireIsoBuild(part, {TIsoStandardId::Iso7380}, "the button head screw", segments);
+    RequireIsoSolid(part, {TIsoStandardId::Iso7380}, "the button head screw", segments);
     const TButtonHeadRow& row = *FindButtonHeadRow(part.Size);
     const double radius = 0.5 * part.Size;
     const double outer = 0.5 * row.HeadDiameter;
@@ -39,10 +38,8 @@ TMesh BuildIsoButtonHeadScrew(const TIsoPart& part, const TSolidOptions& options
         profile.back() = {flat, row.HeadHeight};
     };
     const TSweptEdges headEdges = SweepProfiles(builder, head);
-    const TSweptShape socket =
-        HexSocketShape(row.SocketWidth, row.HeadHeight, row.SocketDepth, segments);
-    const TSweptEdges socketEdges = SweepProfiles(builder, socket);
-    ZipRings(builder, socketEdges.First, socket.Angles, headEdges.Last, head.Angles, true);
+    SinkHexSocket(builder, head, headEdges.Last, row.SocketWidth, row.HeadHeight, row.SocketDepth,
+                  segments);
 
     const TFastener hook = IsoHookFastener(part);
     BuildIsoShaft(builder, {hook, segments, radius, 0.0, headEdges.First}, part, options);

@@ -1,13 +1,12 @@
 // ISO 10642's countersunk head: a 90° cone from d at z = -k up to dk at the top face (z = 0),
 // and the hexagon socket t deep in the top face.
 #include "solid/iso/more_solid_parts.h"
-#include "solid/ring_zip.h"
 #include "solid/sample_angles.h"
 
 TMesh BuildIsoCountersunkScrew(const TIsoPart& part, const TSolidOptions& options)
 {
     const int segments = options.Segments;
-    RequireIsoBuild(part, {TIsoStandardId::Iso10642}, "the countersunk screw", segments);
+    RequireIsoSolid(part, {TIsoStandardId::Iso10642}, "the countersunk screw", segments);
     const TCountersunkHeadRow& row = *FindCountersunkHeadRow(part.Size);
     const double radius = 0.5 * part.Size;
     const double rim = 0.5 * row.HeadDiameter;
@@ -21,9 +20,7 @@ TMesh BuildIsoCountersunkScrew(const TIsoPart& part, const TSolidOptions& option
         profile = {{radius, coneBottom}, {rim, 0.0}};
     };
     const TSweptEdges coneEdges = SweepProfiles(builder, cone);
-    const TSweptShape socket = HexSocketShape(row.SocketWidth, 0.0, row.SocketDepth, segments);
-    const TSweptEdges socketEdges = SweepProfiles(builder, socket);
-    ZipRings(builder, socketEdges.First, socket.Angles, coneEdges.Last, cone.Angles, true);
+    SinkHexSocket(builder, cone, coneEdges.Last, row.SocketWidth, 0.0, row.SocketDepth, segments);
 
     const TFastener hook = IsoHookFastener(part);
     BuildIsoShaft(builder, {hook, segments, radius, coneBottom, coneEdges.First}, part, options);

@@ -5,7 +5,6 @@
 #include "solid/iso/iso_solids.h"
 #include "solid/sample_angles.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,21 +12,16 @@ namespace {
 
 constexpr double kSixth = std::numbers::pi / 3.0;
 
-double ChamferSlope()
-{
-    return std::tan(kIsoHexChamferDegrees * std::numbers::pi / 180.0);
-}
+} // namespace
 
-// The distance from the axis to a hexagon of this apothem at an angle.
-double HexagonRadiusAt(double apothem, double angle)
+double SharpHexagonRadiusAt(double apothem, double angle)
 {
     const double fromFlat =
         angle - kSixth / 2.0 - kSixth * std::round((angle - kSixth / 2.0) / kSixth);
     return apothem / std::cos(fromFlat);
 }
 
-// The corners and the middles of the flats, where the profiles change their course.
-std::vector<double> HexagonAngles(int segments)
+std::vector<double> SharpHexagonAngles(int segments)
 {
     std::vector<double> features;
     for (int corner = 0; corner < 6; ++corner) {
@@ -37,45 +31,61 @@ std::vector<double> HexagonAngles(int segments)
     return SampleAngles(features, segments);
 }
 
-} // namespace
-
-TSweptShape IsoHexHeadShape(const THexHeadRow& row, int segments)
+double HexChamferSlope()
 {
-    const double apothem = 0.5 * row.AcrossFlats;
-    const double faceRadius = 0.5 * row.WasherFaceDiameter;
-    const double faceTop = row.WasherFaceHeight.Middle();
-    const double top = row.HeadHeight;
-    const double slope = ChamferSlope();
+    return std::tan(kIsoHexChamferDegrees * std::numbers::pi / 180.0);
+}
 
+TSweptShape HexOnCollarShape(double acrossFlats, double collarDiameter, double collarHeight,
+                             double top, bool toAxis, int segments)
+{
+    const double apothem = 0.5 * acrossFlats;
+    const double rim = 0.5 * collarDiameter;
+    const double slope = HexChamferSlope();
     TSweptShape shape;
-    shape.Angles = HexagonAngles(segments);
+    shape.Angles = SharpHexagonAngles(segments);
     // The top chamfer's cone meets the top face in the circle that touches the flats.
     shape.ProfileAt = [=](double angle, TProfile& profile) {
-        const double radius = HexagonRadiusAt(apothem, angle);
+        const double radius = SharpHexagonRadiusAt(apothem, angle);
         const double wallTop = top - (radius - apothem) * slope;
-        profile = {{faceRadius, 0.0}, {faceRadius, faceTop}, {radius, faceTop},
-                   {radius, wallTop}, {apothem, top},        {0.0, top}};
+        profile = {{rim, 0.0},
+                   {rim, collarHeight},
+                   {radius, collarHeight},
+                   {radius, wallTop},
+                   {apothem, top}};
+        if (toAxis)
+            profile.push_back({0.0, top});
     };
     return shape;
 }
 
-TSweptShape IsoHexNutShape(const THexNutRow& row, int segments)
+TSweptShape ChamferedHexShape(double acrossFlats, double faceDiameter, double top, int segments)
 {
-    const double apothem = 0.5 * row.AcrossFlats;
-    const double faceRadius = 0.5 * row.BearingDiameter;
-    const double top = row.Height.Middle();
-    const double slope = ChamferSlope();
+    const double apothem = 0.5 * acrossFlats;
+    const double faceRadius = 0.5 * faceDiameter;
+    const double slope = HexChamferSlope();
 
     TSweptShape shape;
-    shape.Angles = HexagonAngles(segments);
-    // Each face's cone meets the face in the circle of dw, inside the flats, so the chamfers
-    // cut the flats in arcs as well as the corners.
+    shape.Angles = SharpHexagonAngles(segments);
+    // Each face's cone meets the face in the circle of faceDiameter, inside the flats, so the
+    // chamfers cut the flats in arcs as well as the corners.
     shape.ProfileAt = [=](double angle, TProfile& profile) {
-        const double radius = HexagonRadiusAt(apothem, angle);
+        const double radius = SharpHexagonRadiusAt(apothem, angle);
         const double rise = (radius - faceRadius) * slope;
         profile = {{faceRadius, 0.0}, {radius, rise}, {radius, top - rise}, {faceRadius, top}};
     };
     return shape;
+}
+
+TSweptShape IsoHexHeadShape(const THexHeadRow& row, int segments)
+{
+    return HexOnCollarShape(row.AcrossFlats, row.WasherFaceDiameter, row.WasherFaceHeight.Middle(),
+                            row.HeadHeight, true, segments);
+}
+
+TSweptShape IsoHexNutShape(const THexNutRow& row, int segments)
+{
+    return ChamferedHexShape(row.AcrossFlats, row.BearingDiameter, row.Height.Middle(), segments);
 }
 
 TSweptShape IsoSocketHeadShape(const TSocketHeadRow& row, int segments)
@@ -86,9 +96,9 @@ TSweptShape IsoSocketHeadShape(const TSocketHeadRow& row, int segments)
     const double floor = top - row.SocketDepth;
 
     TSweptShape shape;
-    shape.Angles = HexagonAngles(segments);
+    shape.Angles = SharpHexagonAngles(segments);
     shape.ProfileAt = [=](double angle, TProfile& profile) {
-        const double socket = HexagonRadiusAt(apothem, angle);
+        const double socket = SharpHexagonRadiusAt(apothem, angle);
         profile = {{outer, 0.0}, {outer, top}, {socket, top}, {socket, floor}, {0.0, floor}};
     };
     return shape;

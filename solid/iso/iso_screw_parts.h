@@ -2,6 +2,7 @@
 // and shaft below whatever head stands on them.
 #pragma once
 
+#include "solid/iso/iso_solids.h"
 #include "solid/mesh_builder.h"
 #include "solid/solid.h"
 #include "standard/iso_designation.h"
@@ -17,6 +18,11 @@ TSolidOptions PlainIsoOptions(int segments);
 // its standard or the segments lie outside kMinSolidSegments..kMaxSolidSegments.
 void RequireIsoSolid(const TIsoPart& part, std::initializer_list<TIsoStandardId> standards,
                      std::string_view builder, int segments);
+
+// The bands of a plain shaft of this layout (its z measured from its top) from the ring `top`
+// at z = topZ down to its flat end at topZ - shaft.Length.
+void BuildPlainIsoShaft(TMeshBuilder& builder, const TIsoShaftLayout& shaft, const TRing& top,
+                        double topZ, int segments);
 
 // Below a head whose swept outline ends on the bearing face (z = 0) in `headEdge`, at the
 // head's angles: the bearing face in to the shank's ring at d/2, and the shaft from it to the

@@ -28,24 +28,6 @@ TThreadDiameters Basic(const TIsoPart& part)
     return BasicDiameters(part.Size, CoarsePitch(part.Size));
 }
 
-// The bands of a plain shaft from the ring at the bearing face down to its flat end.
-void BuildPlainIsoShaft(TMeshBuilder& builder, const TIsoShaftLayout& shaft, const TRing& top,
-                        int segments)
-{
-    TRing above = top;
-    const auto bandTo = [&](double radius, double z) {
-        TRing ring = builder.AddRing(radius, z, segments);
-        builder.JoinRings(ring, above, true);
-        above = std::move(ring);
-    };
-    if (shaft.ShankBottomZ < 0.0)
-        bandTo(shaft.ShankRadius, shaft.ShankBottomZ);
-    bandTo(shaft.ThreadRadius, shaft.ThreadTopZ);
-    bandTo(shaft.ThreadRadius, shaft.TipTopZ);
-    bandTo(shaft.TipRadius, -shaft.Length);
-    builder.CloseRing(above, builder.AddPoint(0.0, 0.0, -shaft.Length), false);
-}
-
 // The maker's threaded shaft below a plain shank at d down to where the standard's thread
 // begins, or from the bearing face where it has none. The joint's fastener is the screw's
 // stand-in with the threaded length as its length, which the maker reads as the distance from
@@ -79,6 +61,23 @@ TMesh BuildScrew(const TIsoPart& part, const TSweptShape& head, const TSolidOpti
 
 } // namespace
 
+void BuildPlainIsoShaft(TMeshBuilder& builder, const TIsoShaftLayout& shaft, const TRing& top,
+                        double topZ, int segments)
+{
+    TRing above = top;
+    const auto bandTo = [&](double radius, double z) {
+        TRing ring = builder.AddRing(radius, topZ + z, segments);
+        builder.JoinRings(ring, above, true);
+        above = std::move(ring);
+    };
+    if (shaft.ShankBottomZ < 0.0)
+        bandTo(shaft.ShankRadius, shaft.ShankBottomZ);
+    bandTo(shaft.ThreadRadius, shaft.ThreadTopZ);
+    bandTo(shaft.ThreadRadius, shaft.TipTopZ);
+    bandTo(shaft.TipRadius, -shaft.Length);
+    builder.CloseRing(above, builder.AddPoint(0.0, 0.0, topZ - shaft.Length), false);
+}
+
 void RequireIsoSolid(const TIsoPart& part, std::initializer_list<TIsoStandardId> standards,
                      std::string_view builder, int segments)
 {
@@ -101,7 +100,7 @@ void BuildBearingFaceAndShaft(TMeshBuilder& builder, const TIsoPart& part, const
     if (options.Shaft)
         BuildMadeShaft(builder, part, bearing, options);
     else
-        BuildPlainIsoShaft(builder, IsoShaftLayout(part), bearing, segments);
+        BuildPlainIsoShaft(builder, IsoShaftLayout(part), bearing, 0.0, segments);
 }
 
 TIsoShaftLayout IsoShaftLayout(const TIsoPart& part)
@@ -161,13 +160,7 @@ TMesh BuildIsoHexNutWith(const TIsoPart& part, const TSolidOptions& options)
                                  ? std::max(countersink, options.Bore.FaceRadius(standIn))
                                  : countersink;
         assert(mouth < 0.5 * row.BearingDiameter);
-        const TBoreJoint joint{standIn,
-                               segments,
-                               mouth,
-                               0.0,
-                               top,
-                               builder.AddRing(mouth, 0.0, segments),
-                               builder.AddRing(mouth, top, segments)};
+        const TBoreJoint joint = AddBoreJoint(builder, standIn, segments, mouth, top);
         ZipRings(builder, joint.Bottom, ringAngles, edges.First, body.Angles, false);
         ZipRings(builder, joint.Top, ringAngles, edges.Last, body.Angles, true);
         options.Bore.Build(builder, joint);

@@ -4,7 +4,7 @@
 
 TMesh BuildIsoLargeWasher(const TIsoPart& part, int segments)
 {
-    RequireIsoBuild(part, {TIsoStandardId::Iso7093}, "the large washer", segments);
+    RequireIsoSolid(part, {TIsoStandardId::Iso7093}, "the large washer", segments);
     const TPlainWasherRow& row = *FindLargeWasherRow(part.Size);
     const double hole = 0.5 * row.InnerDiameter;
     const double outer = 0.5 * row.OuterDiameter;

@@ -3,19 +3,12 @@
 
 #include "solid/iso/iso_solids.h"
 #include "solid/mesh_builder.h"
-#include "solid/sample_angles.h"
-#include "solid/solid_error.h"
+#include "solid/ring_zip.h"
 #include "thread/iso_thread.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <numbers>
-#include <string>
 
 namespace {
-
-constexpr double kSixth = std::numbers::pi / 3.0;
 
 TThreadDiameters Basic(int size)
 {
@@ -23,19 +16,6 @@ TThreadDiameters Basic(int size)
 }
 
 } // namespace
-
-void RequireIsoBuild(const TIsoPart& part, std::initializer_list<TIsoStandardId> ids,
-                     std::string_view builder, int segments)
-{
-    if (std::find(ids.begin(), ids.end(), part.Standard->Id) == ids.end())
-        throw ESolidError(IsoFileStem(part), std::string(builder) + " does not build " +
-                                                 part.Standard->SpacedCode() + " parts");
-    if (segments < kMinSolidSegments || segments > kMaxSolidSegments)
-        throw ESolidError(IsoFileStem(part), "cannot build a solid of " + std::to_string(segments) +
-                                                 " segments; the range is " +
-                                                 std::to_string(kMinSolidSegments) + " to " +
-                                                 std::to_string(kMaxSolidSegments));
-}
 
 TFastener IsoHookFastener(const TIsoPart& part)
 {
@@ -54,28 +34,6 @@ TFastener IsoHookFastener(const TIsoPart& part)
     return hook;
 }
 
-double SharpHexagonRadiusAt(double apothem, double angle)
-{
-    const double fromFlat =
-        angle - kSixth / 2.0 - kSixth * std::round((angle - kSixth / 2.0) / kSixth);
-    return apothem / std::cos(fromFlat);
-}
-
-std::vector<double> SharpHexagonAngles(int segments)
-{
-    std::vector<double> features;
-    for (int corner = 0; corner < 6; ++corner) {
-        features.push_back(corner * kSixth);
-        features.push_back(corner * kSixth + kSixth / 2.0);
-    }
-    return SampleAngles(features, segments);
-}
-
-double HexChamferSlope()
-{
-    return std::tan(kIsoHexChamferDegrees * std::numbers::pi / 180.0);
-}
-
 TSweptShape HexSocketShape(double width, double top, double depth, int segments)
 {
     const double apothem = 0.5 * width;
@@ -89,6 +47,14 @@ TSweptShape HexSocketShape(double width, double top, double depth, int segments)
     return shape;
 }
 
+void SinkHexSocket(TMeshBuilder& builder, const TSweptShape& head, const TRing& headTop,
+                   double width, double top, double depth, int segments)
+{
+    const TSweptShape socket = HexSocketShape(width, top, depth, segments);
+    const TSweptEdges socketEdges = SweepProfiles(builder, socket);
+    ZipRings(builder, socketEdges.First, socket.Angles, headTop, head.Angles, true);
+}
+
 void BuildIsoShaft(TMeshBuilder& builder, const TShaftJoint& joint, const TIsoPart& part,
                    const TSolidOptions& options)
 {
@@ -98,19 +64,7 @@ void BuildIsoShaft(TMeshBuilder& builder, const TShaftJoint& joint, const TIsoPa
     }
     TIsoPart shaftPart = part;
     shaftPart.Length = joint.Fastener.Dims.Length;
-    const TIsoShaftLayout shaft = IsoShaftLayout(shaftPart);
-    TRing above = joint.Ring;
-    const auto bandTo = [&](double radius, double z) {
-        TRing ring = builder.AddRing(radius, joint.Z + z, joint.Segments);
-        builder.JoinRings(ring, above, true);
-        above = std::move(ring);
-    };
-    if (shaft.ShankBottomZ < 0.0)
-        bandTo(shaft.ShankRadius, shaft.ShankBottomZ);
-    bandTo(shaft.ThreadRadius, shaft.ThreadTopZ);
-    bandTo(shaft.ThreadRadius, shaft.TipTopZ);
-    bandTo(shaft.TipRadius, -shaft.Length);
-    builder.CloseRing(above, builder.AddPoint(0.0, 0.0, joint.Z - shaft.Length), false);
+    BuildPlainIsoShaft(builder, IsoShaftLayout(shaftPart), joint.Ring, joint.Z, joint.Segments);
 }
 
 TBoreRings BuildIsoBore(TMeshBuilder& builder, const TFastener& hook, const TIsoPart& part,
@@ -120,13 +74,7 @@ TBoreRings BuildIsoBore(TMeshBuilder& builder, const TFastener& hook, const TIso
     if (options.Bore.Build) {
         const double radius =
             options.Bore.FaceRadius ? options.Bore.FaceRadius(hook) : 0.5 * hook.Dims.CoreDiameter;
-        const TBoreJoint joint{hook,
-                               segments,
-                               radius,
-                               0.0,
-                               top,
-                               builder.AddRing(radius, 0.0, segments),
-                               builder.AddRing(radius, top, segments)};
+        const TBoreJoint joint = AddBoreJoint(builder, hook, segments, radius, top);
         options.Bore.Build(builder, joint);
         return {joint.Bottom, joint.Top, radius, radius};
     }

@@ -1,29 +1,22 @@
-// What the further standard parts' builders share: the checks of a request, the sharp hexagon,
-// the plain shaft below a head and the plain bore between a nut's faces.
+// What the further standard parts' builders share: the hexagon socket in a head, the plain shaft
+// below a head and the plain bore between a nut's faces (the checks of a request and the sharp
+// hexagon come with the first standards' builders).
 #pragma once
 
+#include "solid/iso/iso_hex_head.h"
 #include "solid/iso/iso_more_solids.h"
+#include "solid/iso/iso_screw_parts.h"
 #include "solid/profile_sweep.h"
 
-#include <initializer_list>
-#include <string_view>
 #include <vector>
-
-// Throws ESolidError unless the part is of one of the standards, and for segments outside
-// kMinSolidSegments to kMaxSolidSegments.
-void RequireIsoBuild(const TIsoPart& part, std::initializer_list<TIsoStandardId> ids,
-                     std::string_view builder, int segments);
-
-// The distance from the axis to a sharp hexagon of this apothem, its corners at 0°, 60° ...
-double SharpHexagonRadiusAt(double apothem, double angle);
-// The corners and the middles of the flats, sampled at least every 2π/segments.
-std::vector<double> SharpHexagonAngles(int segments);
-// The tangent of 30°: hexagon chamfers lean at kIsoHexChamferDegrees to the face.
-double HexChamferSlope();
 
 // A hexagon socket `depth` deep opening in a face at height `top`: from its rim down the walls
 // and over the flat floor to the axis. Its rim is the sweep's first ring.
 TSweptShape HexSocketShape(double width, double top, double depth, int segments);
+// That socket swept into a head whose top face ends in the ring `headTop`, at the head's angles,
+// its rim zipped to that ring.
+void SinkHexSocket(TMeshBuilder& builder, const TSweptShape& head, const TRing& headTop,
+                   double width, double top, double depth, int segments);
 
 // The shaft below a head whose joint ring lies at joint.Z: options.Shaft where it is set, else
 // the plain shaft of IsoShaftLayout for the part with the joint's shaft length.

@@ -16,24 +16,16 @@ constexpr double kLipShare = 0.1;
 // out under it and down the pocket's wall to the pocket's floor at m.
 TSweptShape MetalBodyShape(const TNylocNutRow& row, const TNylocRing& ring, int segments)
 {
-    const double apothem = 0.5 * row.AcrossFlats;
-    const double faceRadius = 0.5 * row.BearingDiameter;
     const double top = row.Height.Middle();
     const double floor = row.MetalHeight;
-    const double slope = HexChamferSlope();
-    TSweptShape shape;
-    shape.Angles = SharpHexagonAngles(segments);
-    shape.ProfileAt = [=](double angle, TProfile& profile) {
-        const double radius = SharpHexagonRadiusAt(apothem, angle);
-        const double rise = (radius - faceRadius) * slope;
-        profile = {{faceRadius, 0.0},
-                   {radius, rise},
-                   {radius, top - rise},
-                   {faceRadius, top},
-                   {ring.LipRadius, top},
-                   {ring.LipRadius, ring.LipBottomZ},
-                   {ring.PocketRadius, ring.LipBottomZ},
-                   {ring.PocketRadius, floor}};
+    TSweptShape shape = ChamferedHexShape(row.AcrossFlats, row.BearingDiameter, top, segments);
+    shape.ProfileAt = [hexagon = shape.ProfileAt, top, floor, ring](double angle,
+                                                                    TProfile& profile) {
+        hexagon(angle, profile);
+        profile.insert(profile.end(), {{ring.LipRadius, top},
+                                       {ring.LipRadius, ring.LipBottomZ},
+                                       {ring.PocketRadius, ring.LipBottomZ},
+                                       {ring.PocketRadius, floor}});
     };
     return shape;
 }
@@ -75,7 +67,7 @@ TNylocRing NylocRing(const TNylocNutRow& row)
 TNylocBodies BuildIsoNylocNut(const TIsoPart& part, const TSolidOptions& options)
 {
     const int segments = options.Segments;
-    RequireIsoBuild(part, {TIsoStandardId::Iso7040}, "the nut with a nylon insert", segments);
+    RequireIsoSolid(part, {TIsoStandardId::Iso7040}, "the nut with a nylon insert", segments);
     const TNylocNutRow& row = *FindNylocNutRow(part.Size);
     const TNylocRing ring = NylocRing(row);
 

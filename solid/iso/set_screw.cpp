@@ -37,7 +37,7 @@ TRunEnd PointEnd(TSetScrewPoint point, const TSetScrewPointLayout& layout, doubl
 
 TMesh BuildIsoSetScrew(const TIsoPart& part, int segments, const TRunMaker& run)
 {
-    RequireIsoBuild(part,
+    RequireIsoSolid(part,
                     {TIsoStandardId::Iso4026, TIsoStandardId::Iso4027, TIsoStandardId::Iso4028,
                      TIsoStandardId::Iso4029},
                     "the set screw", segments);

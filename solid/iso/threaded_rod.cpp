@@ -4,7 +4,7 @@
 
 TMesh BuildIsoThreadedRod(const TIsoPart& part, int segments, const TRunMaker& run)
 {
-    RequireIsoBuild(part, {TIsoStandardId::Din976}, "the threaded rod", segments);
+    RequireIsoSolid(part, {TIsoStandardId::Din976}, "the threaded rod", segments);
     const double length = part.Length.value_or(0.0);
     const double tip = RunTipRadius(part, run);
     TMeshBuilder builder;

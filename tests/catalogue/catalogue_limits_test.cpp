@@ -41,6 +41,25 @@ unsigned long LeastAddressSpace(const std::string& directory, const TLines& argu
     return fits;
 }
 
+// The same for a run of one part, `part` being its name (and length), with these options.
+unsigned long LeastAddressSpaceOf(const std::string& directory, const TLines& options,
+                                  const TLines& part)
+{
+    TLines arguments = options;
+    arguments.insert(arguments.end(), part.begin(), part.end());
+    return LeastAddressSpace(directory, arguments);
+}
+
+// A catalogue run of these arguments and options within `limit` MiB of address space.
+TCliResult RunCatalogueWithin(const std::string& directory, TLines arguments, const TLines& options,
+                              unsigned long limit)
+{
+    TCliCall call = CallIn(directory, std::move(arguments));
+    call.Arguments.insert(call.Arguments.end(), options.begin(), options.end());
+    call.AddressSpaceLimit = limit * kMiB;
+    return RunCli(call);
+}
+
 // A 3MF is held whole twice over: its largest part, M16I of 150 mm with its thread, takes
 // several times what a washer does.
 TEST(CatalogueLimits, AnAddressSpaceThatFitsOneLargePartFitsTheWholeCatalogue)
@@ -51,21 +70,15 @@ TEST(CatalogueLimits, AnAddressSpaceThatFitsOneLargePartFitsTheWholeCatalogue)
 #endif
     TTempDir root;
     const TLines options = {"--format", "3mf", "--thread", "iso", "--segments", "120"};
-    TLines large = options;
-    large.insert(large.end(), {"M16I", "150"});
-    TLines small = options;
-    small.push_back("M6W");
-    const unsigned long largest = LeastAddressSpace(root.Path(), large);
-    const unsigned long smallest = LeastAddressSpace(root.Path(), small);
+    const unsigned long largest = LeastAddressSpaceOf(root.Path(), options, {"M16I", "150"});
+    const unsigned long smallest = LeastAddressSpaceOf(root.Path(), options, {"M6W"});
     // What the catalogue holds besides a part: its rows, its manifest, its threads' stacks.
     const unsigned long limit = largest + 16;
     ASSERT_LT(limit, smallest + 4 * (largest - smallest))
         << "four large parts at once would fit: the limit would show nothing";
 
-    TCliCall call = CallIn(root.Path(), {"--catalogue", "parts", "--jobs", "8"});
-    call.Arguments.insert(call.Arguments.end(), options.begin(), options.end());
-    call.AddressSpaceLimit = limit * kMiB;
-    const TCliResult run = RunCli(call);
+    const TCliResult run =
+        RunCatalogueWithin(root.Path(), {"--catalogue", "parts", "--jobs", "8"}, options, limit);
     EXPECT_EQ(run.ExitStatus, 0) << "under " << limit << " MiB:\n" << run.Err;
     EXPECT_EQ(run.Out, "Created 315 files in parts\n");
     EXPECT_EQ(ManifestProblems(root.File("parts"), true), "") << "under " << limit << " MiB";
@@ -81,17 +94,12 @@ TEST(CatalogueLimits, APartThatDoesNotFitEvenAloneSaysWhatItNeeds)
 #endif
     TTempDir root;
     const TLines options = {"--format", "stl", "--thread", "iso", "--segments", "720"};
-    TLines large = options;
-    large.insert(large.end(), {"M16I", "150"});
-    TLines small = options;
-    small.insert(small.end(), {"M6B", "20"});
-    const unsigned long limit =
-        (LeastAddressSpace(root.Path(), large) + LeastAddressSpace(root.Path(), small)) / 2;
+    const unsigned long limit = (LeastAddressSpaceOf(root.Path(), options, {"M16I", "150"}) +
+                                 LeastAddressSpaceOf(root.Path(), options, {"M6B", "20"})) /
+                                2;
 
-    TCliCall call = CallIn(root.Path(), {"--catalogue", "parts", "--dry-run", "--jobs", "8"});
-    call.Arguments.insert(call.Arguments.end(), options.begin(), options.end());
-    call.AddressSpaceLimit = limit * kMiB;
-    const TCliResult run = RunCli(call);
+    const TCliResult run = RunCatalogueWithin(
+        root.Path(), {"--catalogue", "parts", "--dry-run", "--jobs", "8"}, options, limit);
     EXPECT_EQ(run.ExitStatus, 1);
     // "Not enough memory to build M16I-150 (about 41 MB needed)"
     const std::string before = "Not enough memory to build M16I-150 (about ";

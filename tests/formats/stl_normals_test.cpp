@@ -5,6 +5,7 @@
 #include "model/dimension_table.h"
 #include "model/fastener.h"
 #include "sample_meshes.h"
+#include "support/block_solids.h"
 #include "thread/threaded_solid.h"
 #include "written.h"
 
@@ -15,31 +16,6 @@
 #include <string>
 
 namespace {
-
-struct TStlCase {
-    const char* Name;
-    float Length;
-    TThreadMode Thread;
-    int Segments; // round the axis, and per turn of a thread
-};
-
-// Odd segment counts give facet counts that end at other places in a block.
-const TStlCase kSolids[] = {
-    {"M6B", 10.0f, TThreadMode::Plain, 60},  {"M16I", 150.0f, TThreadMode::Plain, 60},
-    {"M10S", 150.0f, TThreadMode::Plain, 7}, {"M16M", 0.0f, TThreadMode::Plain, 60},
-    {"M16W", 0.0f, TThreadMode::Plain, 13},  {"M6B", 10.0f, TThreadMode::Iso, 60},
-    {"M10B", 35.0f, TThreadMode::Iso, 60},   {"M16B", 150.0f, TThreadMode::Iso, 60},
-    {"M16M", 0.0f, TThreadMode::Iso, 17},    {"M8B", 25.0f, TThreadMode::Iso, 121},
-};
-
-TMesh BuildCase(const TStlCase& c)
-{
-    const TFastener fastener = MakeFastener(*FindFastener(c.Name), c.Length);
-    TThreadOptions options;
-    options.Mode = c.Thread;
-    options.SegmentsPerTurn = c.Segments;
-    return BuildThreadedSolid(fastener, ResolveThread(fastener, options), c.Segments);
-}
 
 // (B − A) × (C − A) in double, divided by its length and rounded to single; zero without area.
 std::array<float, 3> NormalOneByOne(const TPoint3& a, const TPoint3& b, const TPoint3& c)
@@ -69,16 +45,10 @@ void ExpectTheNormalsOneByOne(const TMesh& mesh, const std::string& label)
     }
 }
 
-std::string Label(const TStlCase& c)
-{
-    return std::string(c.Name) + " L" + std::to_string(static_cast<int>(c.Length)) +
-           (c.Thread == TThreadMode::Iso ? " iso" : " plain") + " at " + std::to_string(c.Segments);
-}
-
 TEST(StlNormals, OfARealSolidAreTheBytesOfOneFacetAtATime)
 {
-    for (const TStlCase& c : kSolids)
-        ExpectTheNormalsOneByOne(BuildCase(c), Label(c));
+    for (const TBlockSolidCase& c : kBlockSolids)
+        ExpectTheNormalsOneByOne(BuildBlockSolid(c), BlockSolidLabel(c));
 }
 
 // A solid's facets come in pairs; rings of 24 to 56 facets end a first block at each of these.

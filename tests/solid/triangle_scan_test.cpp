@@ -4,6 +4,7 @@
 #include "solid/mesh_measures.h"
 #include "solid/triangle_scan.h"
 #include "solid_cases.h"
+#include "support/block_solids.h"
 #include "thread/threaded_solid.h"
 
 #include <bit>
@@ -12,37 +13,6 @@
 #include <string>
 
 namespace {
-
-struct TScanCase {
-    const char* Name;
-    float Length;
-    TThreadMode Thread;
-    int Segments; // round the axis, and per turn of a thread
-};
-
-// Odd segment counts give triangle counts that end anywhere in a block.
-const TScanCase kSolids[] = {
-    {"M6B", 10.0f, TThreadMode::Plain, 60},  {"M16I", 150.0f, TThreadMode::Plain, 60},
-    {"M10S", 150.0f, TThreadMode::Plain, 7}, {"M16M", 0.0f, TThreadMode::Plain, 60},
-    {"M16W", 0.0f, TThreadMode::Plain, 13},  {"M6B", 10.0f, TThreadMode::Iso, 60},
-    {"M10B", 35.0f, TThreadMode::Iso, 60},   {"M16B", 150.0f, TThreadMode::Iso, 60},
-    {"M16M", 0.0f, TThreadMode::Iso, 17},    {"M8B", 25.0f, TThreadMode::Iso, 121},
-};
-
-TMesh BuildCase(const TScanCase& c)
-{
-    const TFastener fastener = FastenerNamed(c.Name, c.Length);
-    TThreadOptions options;
-    options.Mode = c.Thread;
-    options.SegmentsPerTurn = c.Segments;
-    return BuildThreadedSolid(fastener, ResolveThread(fastener, options), c.Segments);
-}
-
-std::string Label(const TScanCase& c)
-{
-    return std::string(c.Name) + " L" + std::to_string(static_cast<int>(c.Length)) +
-           (c.Thread == TThreadMode::Iso ? " iso" : " plain") + " at " + std::to_string(c.Segments);
-}
 
 // The first `count` triangles of the mesh, over all its points.
 TMesh FirstTriangles(const TMesh& mesh, std::size_t count)
@@ -76,16 +46,16 @@ void ExpectTheVolumeOneByOne(const TMesh& mesh, const std::string& label)
 
 TEST(TriangleScan, SumsTheVolumeOfARealSolidBitForBitAsOneByOne)
 {
-    for (const TScanCase& c : kSolids) {
-        const TMesh mesh = BuildCase(c);
-        ExpectTheVolumeOneByOne(mesh, Label(c));
+    for (const TBlockSolidCase& c : kBlockSolids) {
+        const TMesh mesh = BuildBlockSolid(c);
+        ExpectTheVolumeOneByOne(mesh, BlockSolidLabel(c));
     }
 }
 
 // Pieces that end before, at and after a block's end.
 TEST(TriangleScan, SumsAPieceEndingInsideABlockAsOneByOne)
 {
-    const TMesh mesh = BuildCase({"M10B", 35.0f, TThreadMode::Iso, 60});
+    const TMesh mesh = BuildBlockSolid({"M10B", 35.0f, TThreadMode::Iso, 60});
     for (const std::size_t count : {1u, 2u, 3u, 5u, 63u, 64u, 65u, 127u, 128u, 129u, 191u, 1001u})
         ExpectTheVolumeOneByOne(FirstTriangles(mesh, count), "M10B iso");
 }
@@ -94,7 +64,7 @@ TEST(TriangleScan, SumsAPieceEndingInsideABlockAsOneByOne)
 // fault names that triangle, not another of its block.
 TEST(TriangleScan, NamesTheFirstFaultyTriangleWhereverItLiesInItsBlock)
 {
-    const TMesh solid = BuildCase({"M16M", 0.0f, TThreadMode::Iso, 17});
+    const TMesh solid = BuildBlockSolid({"M16M", 0.0f, TThreadMode::Iso, 17});
     const auto missing = static_cast<std::uint32_t>(solid.Points.size());
     for (const std::size_t at : {0u, 1u, 62u, 63u, 64u, 65u, 100u, 129u}) {
         TMesh flat = FirstTriangles(solid, 200);

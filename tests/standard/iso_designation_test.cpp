@@ -1,17 +1,12 @@
 // ISO part names read from the command line's forms, refused with the offer, and written back
 // as file stems and the standards' designations.
+#include "good_name.h"
 #include "standard/iso_designation.h"
 #include "support/expect_throw_msg.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TGoodName {
-    const char* name;
-    const char* stem;
-    const char* designation;
-};
 
 constexpr TGoodName kGoodNames[] = {
     {"ISO4017-M10x35", "ISO4017-M10x35", "Hexagon head screw ISO 4017 - M10 x 35"},
@@ -40,14 +35,7 @@ TEST(IsoName, ReadsEveryFormAndWritesItsStemAndDesignation)
 {
     for (const auto& good : kGoodNames) {
         SCOPED_TRACE(good.name);
-        const TIsoPart part = ParseIsoName(good.name);
-        EXPECT_EQ(IsoFileStem(part), good.stem);
-        EXPECT_EQ(IsoDesignation(part), good.designation);
-        // The stem is a name that reads back as the same part.
-        const TIsoPart again = ParseIsoName(IsoFileStem(part));
-        EXPECT_EQ(again.Standard, part.Standard);
-        EXPECT_EQ(again.Size, part.Size);
-        EXPECT_EQ(again.Length, part.Length);
+        ExpectNameReadAndWrittenBack(good);
     }
 }
 

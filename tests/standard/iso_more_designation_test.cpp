@@ -1,4 +1,5 @@
 // The further standards' names read and written, their refusals, and their listings.
+#include "good_name.h"
 #include "standard/iso_designation.h"
 #include "standard/iso_listing.h"
 #include "support/expect_throw_msg.h"
@@ -7,12 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TGoodName {
-    const char* name;
-    const char* stem;
-    const char* designation;
-};
 
 constexpr TGoodName kGoodNames[] = {
     {"ISO10642-M8x30", "ISO10642-M8x30",
@@ -44,13 +39,8 @@ TEST(MoreIsoName, ReadsEveryFormAndWritesItsStemAndDesignation)
 {
     for (const auto& good : kGoodNames) {
         SCOPED_TRACE(good.name);
+        ExpectNameReadAndWrittenBack(good);
         const TIsoPart part = ParseIsoName(good.name);
-        EXPECT_EQ(IsoFileStem(part), good.stem);
-        EXPECT_EQ(IsoDesignation(part), good.designation);
-        const TIsoPart again = ParseIsoName(IsoFileStem(part));
-        EXPECT_EQ(again.Standard, part.Standard);
-        EXPECT_EQ(again.Size, part.Size);
-        EXPECT_EQ(again.Length, part.Length);
         // The designation's code and size read back too.
         const std::string designation = IsoDesignation(part);
         const std::size_t code = designation.find(part.Standard->SpacedCode());

@@ -6,15 +6,12 @@
 #include "solid/iso/iso_more_solids.h"
 #include "solid/iso/iso_solid.h"
 #include "solid/mesh_measures.h"
-#include "support/cgal_surface.h"
+#include "support/cgal_solid.h"
 #include "thread/threaded_run.h"
 #include "thread/threaded_solid.h"
 #include "thread_fixtures.h"
 
 #include <CGAL/Polygon_mesh_processing/intersection.h>
-#include <CGAL/Polygon_mesh_processing/measure.h>
-#include <CGAL/Polygon_mesh_processing/orientation.h>
-#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -24,33 +21,25 @@ namespace PMP = CGAL::Polygon_mesh_processing;
 
 std::vector<TMesh> BuildThreaded(const TIsoPart& part, int segments)
 {
-    const TFastener hook = IsoHookFastener(part);
-    const TResolvedThread thread = ThreadOf(hook, IsoOptions("", 0.0, segments));
-    const TSolidOptions options = ThreadedSolidOptions(hook, thread, segments);
-    return BuildIsoBodies(part, options, thread);
+    return BuildThreadedIsoBodies(part, IsoOptions("", 0.0, segments), segments);
 }
 
 // M8 and M12 of each standard at its shortest and longest length; rod at 10 and 100 mm.
 std::vector<TIsoSolidCase> Cases()
 {
     std::vector<TIsoSolidCase> cases;
-    for (TIsoStandardId id :
-         {TIsoStandardId::Iso4161, TIsoStandardId::Iso4162, TIsoStandardId::Iso10642,
-          TIsoStandardId::Iso7380, TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
-          TIsoStandardId::Iso4028, TIsoStandardId::Iso4029, TIsoStandardId::Din976,
-          TIsoStandardId::Iso7040})
-        for (auto& solidCase : IsoSolidCases(id)) {
-            const TIsoPart& part = solidCase.Part;
-            if (part.Size != 8 && part.Size != 12)
+    for (auto& solidCase : MoreThreadedIsoSolidCases()) {
+        const TIsoPart& part = solidCase.Part;
+        if (part.Size != 8 && part.Size != 12)
+            continue;
+        if (part.Standard->Id == TIsoStandardId::Din976 && *part.Length > 10.0) {
+            if (*part.Length < 3000.0)
                 continue;
-            if (id == TIsoStandardId::Din976 && *part.Length > 10.0) {
-                if (*part.Length < 3000.0)
-                    continue;
-                solidCase.Part.Length = 100.0;
-                solidCase.Label = "DIN976_M" + std::to_string(part.Size) + "x100";
-            }
-            cases.push_back(std::move(solidCase));
+            solidCase.Part.Length = 100.0;
+            solidCase.Label = "DIN976_M" + std::to_string(part.Size) + "x100";
         }
+        cases.push_back(std::move(solidCase));
+    }
     return cases;
 }
 
@@ -62,11 +51,7 @@ TEST_P(CgalMoreIsoThreaded, IsClosedOutwardAndDoesNotCrossItself)
         SCOPED_TRACE(segments);
         for (const TMesh& mesh : BuildThreaded(GetParam().Part, segments)) {
             const TCgalSurface surface = ToCgalSurface(mesh);
-            EXPECT_TRUE(CGAL::is_valid_polygon_mesh(surface));
-            ASSERT_TRUE(CGAL::is_closed(surface));
-            EXPECT_TRUE(PMP::is_outward_oriented(surface));
-            EXPECT_FALSE(PMP::does_self_intersect(surface));
-            EXPECT_NEAR(PMP::volume(surface), SignedVolume(mesh), 1e-9 * SignedVolume(mesh));
+            ASSERT_NO_FATAL_FAILURE(ExpectCgalSolid(surface, mesh));
         }
     }
 }
@@ -89,15 +74,24 @@ TScrewedPair BoltThrough(int size)
             -std::ceil(40.0 / thread.Pitch) * thread.Pitch};
 }
 
+// The bodies of the size's nut of this standard, with its ISO thread, moved onto the bolt.
+std::vector<TCgalSurface> NutOn(const TScrewedPair& pair, TIsoStandardId standard, int size)
+{
+    std::vector<TCgalSurface> bodies;
+    for (const TMesh& body :
+         BuildThreaded(MakeIsoPart(IsoStandard(standard), size, std::nullopt), 60))
+        bodies.push_back(ToCgalSurface(body, pair.NutShift));
+    return bodies;
+}
+
 TEST(CgalMoreIsoFit, ABoltPassesTheNylocsMetalAndBitesItsRing)
 {
     for (int size : {6, 8, 10, 12, 16}) {
         SCOPED_TRACE(size);
         const TScrewedPair pair = BoltThrough(size);
-        const std::vector<TMesh> nut = BuildThreaded(
-            MakeIsoPart(IsoStandard(TIsoStandardId::Iso7040), size, std::nullopt), 60);
-        const TCgalSurface metal = ToCgalSurface(nut[0], pair.NutShift);
-        const TCgalSurface ring = ToCgalSurface(nut[1], pair.NutShift);
+        const std::vector<TCgalSurface> nut = NutOn(pair, TIsoStandardId::Iso7040, size);
+        const TCgalSurface& metal = nut[0];
+        const TCgalSurface& ring = nut[1];
         EXPECT_FALSE(PMP::do_intersect(pair.Bolt, metal));
         EXPECT_TRUE(PMP::do_intersect(pair.Bolt, ring));
         EXPECT_FALSE(PMP::do_intersect(metal, ring));
@@ -109,9 +103,7 @@ TEST(CgalMoreIsoFit, ABoltScrewedThroughTheFlangeNutTouchesItNowhere)
     for (int size : {6, 8, 10, 12, 16}) {
         SCOPED_TRACE(size);
         const TScrewedPair pair = BoltThrough(size);
-        const std::vector<TMesh> nut = BuildThreaded(
-            MakeIsoPart(IsoStandard(TIsoStandardId::Iso4161), size, std::nullopt), 60);
-        EXPECT_FALSE(PMP::do_intersect(pair.Bolt, ToCgalSurface(nut[0], pair.NutShift)));
+        EXPECT_FALSE(PMP::do_intersect(pair.Bolt, NutOn(pair, TIsoStandardId::Iso4161, size)[0]));
     }
 }
 

@@ -26,25 +26,16 @@ TResolvedThread IsoThreadOf(const TIsoPart& part, const TThreadOptions& options 
 // The part's bodies with its ISO thread.
 std::vector<TMesh> BuildThreaded(const TIsoPart& part, const TThreadOptions& threadOptions)
 {
-    const TResolvedThread thread = IsoThreadOf(part, threadOptions);
-    const TSolidOptions options = ThreadedSolidOptions(IsoHookFastener(part), thread, kSegments);
-    return BuildIsoBodies(part, options, thread);
+    return BuildThreadedIsoBodies(part, threadOptions, kSegments);
 }
 
 // Every size with an ISO thread, at its shortest and longest length and one between.
 std::vector<TIsoSolidCase> ThreadedCases()
 {
     std::vector<TIsoSolidCase> cases;
-    for (TIsoStandardId id :
-         {TIsoStandardId::Iso4161, TIsoStandardId::Iso4162, TIsoStandardId::Iso10642,
-          TIsoStandardId::Iso7380, TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
-          TIsoStandardId::Iso4028, TIsoStandardId::Iso4029, TIsoStandardId::Din976,
-          TIsoStandardId::Iso7040})
-        for (auto& solidCase : IsoSolidCases(id)) {
-            if (FindSizePitches(solidCase.Part.Size) == nullptr)
-                continue;
+    for (auto& solidCase : MoreThreadedIsoSolidCases())
+        if (FindSizePitches(solidCase.Part.Size) != nullptr)
             cases.push_back(std::move(solidCase));
-        }
     return cases;
 }
 

@@ -3,14 +3,11 @@
 // screwed into its nut touches it nowhere.
 #include "../solid/solid_cases.h"
 #include "solid/mesh_measures.h"
-#include "support/cgal_surface.h"
+#include "support/cgal_solid.h"
 #include "thread/threaded_solid.h"
 #include "thread_fixtures.h"
 
 #include <CGAL/Polygon_mesh_processing/intersection.h>
-#include <CGAL/Polygon_mesh_processing/measure.h>
-#include <CGAL/Polygon_mesh_processing/orientation.h>
-#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Side_of_triangle_mesh.h>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,15 +39,8 @@ TEST_P(CgalThreaded, IsClosedOutwardAndDoesNotCrossItself)
             ThreadOf(fastener, IsoOptions(detail.Class, detail.Clearance, detail.PerTurn));
         const TMesh mesh = BuildThreadedSolid(fastener, thread, detail.Segments);
         const TSurface surface = ToCgalSurface(mesh);
-        EXPECT_TRUE(CGAL::is_valid_polygon_mesh(surface));
-        ASSERT_TRUE(CGAL::is_closed(surface));
-        EXPECT_TRUE(PMP::is_outward_oriented(surface));
-        EXPECT_FALSE(PMP::does_self_intersect(surface));
-        EXPECT_NEAR(PMP::volume(surface), SignedVolume(mesh), 1e-9 * SignedVolume(mesh));
-        const long euler = static_cast<long>(surface.number_of_vertices()) -
-                           static_cast<long>(surface.number_of_edges()) +
-                           static_cast<long>(surface.number_of_faces());
-        EXPECT_EQ(euler, 2 - 2 * TypeInfo(fastener.Type).Genus);
+        ASSERT_NO_FATAL_FAILURE(ExpectCgalSolid(surface, mesh));
+        ExpectCgalGenus(surface, TypeInfo(fastener.Type).Genus);
     }
 }
 

@@ -1,6 +1,10 @@
 // Threads made as a user would ask for them, and the measuring of a cut outline.
 #include "thread_fixtures.h"
 
+#include "solid/iso/iso_more_solids.h"
+#include "solid/iso/iso_solid.h"
+#include "thread/threaded_solid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,6 +32,14 @@ TFastener Threaded(const std::string& name, float length)
     const TFastenerRecord* record = FindFastener(name);
     EXPECT_NE(record, nullptr) << name;
     return MakeFastener(*record, length);
+}
+
+std::vector<TMesh> BuildThreadedIsoBodies(const TIsoPart& part, const TThreadOptions& options,
+                                          int segments)
+{
+    const TFastener hook = IsoHookFastener(part);
+    const TResolvedThread thread = ThreadOf(hook, options);
+    return BuildIsoBodies(part, ThreadedSolidOptions(hook, thread, segments), thread);
 }
 
 std::vector<TCutSegment> AxialCut(const TMesh& mesh, double angle, double zMin, double zMax,

@@ -4,6 +4,7 @@
 
 #include "mesh/mesh.h"
 #include "solid/solid.h"
+#include "standard/iso_designation.h"
 #include "thread/threaded_parts.h"
 
 #include <string>
@@ -15,6 +16,10 @@ TThreadOptions IsoOptions(const std::string& toleranceClass = "", double clearan
 TResolvedThread ThreadOf(const TFastener& fastener, const TThreadOptions& options);
 // The record's fastener at a length (any length for nuts).
 TFastener Threaded(const std::string& name, float length = 0.0f);
+// The standard part's bodies with its thread as the options make it (through its stand-in),
+// `segments` round the axis.
+std::vector<TMesh> BuildThreadedIsoBodies(const TIsoPart& part, const TThreadOptions& options,
+                                          int segments);
 
 // One piece of a cut outline: from (Z0, R0) to (Z1, R1), R the distance from the axis.
 struct TCutSegment {

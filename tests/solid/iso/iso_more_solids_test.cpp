@@ -49,15 +49,6 @@ void ExpectPlainShaft(const TMesh& mesh, int size, double jointZ, double shaft)
                 thread.Max + 2.0 * CoarsePitch(size), kTolerance);
 }
 
-std::vector<TIsoSolidCase> CasesOf(std::initializer_list<TIsoStandardId> ids)
-{
-    std::vector<TIsoSolidCase> cases;
-    for (TIsoStandardId id : ids)
-        for (auto& solidCase : IsoSolidCases(id))
-            cases.push_back(std::move(solidCase));
-    return cases;
-}
-
 TSolidOptions Plain()
 {
     return {};
@@ -70,16 +61,10 @@ TEST_P(LargeWasherSolid, MeasuresAsItsTableSays)
     const TIsoPart& part = GetParam().Part;
     const TMesh mesh = BuildIsoLargeWasher(part, kSegments);
     CheckSolid(mesh, 1, IsoFileStem(part));
-    const TPlainWasherRow& row = *FindLargeWasherRow(part.Size);
-    const TProbeRange radii = ProbeRange(mesh, RadiusOf);
-    EXPECT_NEAR(2.0 * radii.Min, row.InnerDiameter, kTolerance);
-    EXPECT_NEAR(2.0 * radii.Max, row.OuterDiameter, kTolerance);
-    const TProbeRange heights = ProbeRange(mesh, ZOf);
-    EXPECT_NEAR(heights.Min, 0.0, kTolerance);
-    EXPECT_NEAR(heights.Max, row.Thickness, kTolerance);
+    ExpectWasherOfRow(mesh, *FindLargeWasherRow(part.Size), kTolerance);
 }
 INSTANTIATE_TEST_SUITE_P(Iso7093, LargeWasherSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso7093})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso7093})),
                          [](const auto& info) { return info.param.Label; });
 
 // The flange: its rim's diameter dc and its thickness c there, the hexagon s across flats
@@ -116,7 +101,7 @@ TEST_P(FlangeNutSolid, MeasuresAsItsTableSays)
     EXPECT_NEAR(ProbeRange(mesh, RadiusOf).Min, PitchRadius(part.Size), kTolerance);
 }
 INSTANTIATE_TEST_SUITE_P(Iso4161, FlangeNutSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso4161})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso4161})),
                          [](const auto& info) { return info.param.Label; });
 
 class FlangeBoltSolid : public testing::TestWithParam<TIsoSolidCase> {};
@@ -139,7 +124,7 @@ TEST_P(FlangeBoltSolid, MeasuresAsItsTableSays)
                 kTolerance);
 }
 INSTANTIATE_TEST_SUITE_P(Iso4162, FlangeBoltSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso4162})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso4162})),
                          [](const auto& info) { return info.param.Label; });
 
 // A hexagon socket opening in the face at `top`: s across flats, its floor t below.
@@ -172,7 +157,7 @@ TEST_P(CountersunkScrewSolid, MeasuresAsItsTableSays)
     ExpectPlainShaft(mesh, part.Size, -row.HeadHeight, *part.Length - row.HeadHeight);
 }
 INSTANTIATE_TEST_SUITE_P(Iso10642, CountersunkScrewSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso10642})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso10642})),
                          [](const auto& info) { return info.param.Label; });
 
 class ButtonHeadScrewSolid : public testing::TestWithParam<TIsoSolidCase> {};
@@ -203,7 +188,7 @@ TEST_P(ButtonHeadScrewSolid, MeasuresAsItsTableSays)
     ExpectPlainShaft(mesh, part.Size, 0.0, *part.Length);
 }
 INSTANTIATE_TEST_SUITE_P(Iso7380, ButtonHeadScrewSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso7380})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso7380})),
                          [](const auto& info) { return info.param.Label; });
 
 class SetScrewSolid : public testing::TestWithParam<TIsoSolidCase> {};
@@ -263,8 +248,8 @@ TEST_P(SetScrewSolid, MeasuresAsItsTableSays)
 }
 INSTANTIATE_TEST_SUITE_P(
     SetScrews, SetScrewSolid,
-    testing::ValuesIn(CasesOf({TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
-                               TIsoStandardId::Iso4028, TIsoStandardId::Iso4029})),
+    testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
+                                       TIsoStandardId::Iso4028, TIsoStandardId::Iso4029})),
     [](const auto& info) { return info.param.Label; });
 
 class ThreadedRodSolid : public testing::TestWithParam<TIsoSolidCase> {};
@@ -287,7 +272,7 @@ TEST_P(ThreadedRodSolid, MeasuresAsItsTableSays)
     EXPECT_NEAR(ProbeRange(mesh, RadiusOf).Max, PitchRadius(part.Size), kTolerance);
 }
 INSTANTIATE_TEST_SUITE_P(Din976, ThreadedRodSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Din976})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Din976})),
                          [](const auto& info) { return info.param.Label; });
 
 class NylocNutSolid : public testing::TestWithParam<TIsoSolidCase> {};
@@ -325,7 +310,7 @@ TEST_P(NylocNutSolid, MeasuresAsItsTableSaysInTwoBodies)
     EXPECT_NEAR(ring.PocketRadius - ring.OuterRadius, kNylocRingClearance, 1e-12);
 }
 INSTANTIATE_TEST_SUITE_P(Iso7040, NylocNutSolid,
-                         testing::ValuesIn(CasesOf({TIsoStandardId::Iso7040})),
+                         testing::ValuesIn(IsoSolidCasesOf({TIsoStandardId::Iso7040})),
                          [](const auto& info) { return info.param.Label; });
 
 TEST(MoreIsoSolids, RefuseOtherStandardsSegmentsOutOfRangeAndTooShortSetScrews)

@@ -5,6 +5,7 @@
 #include "thread/iso_thread.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -13,6 +14,16 @@ constexpr TIsoStandardId kBuiltStandards[] = {TIsoStandardId::Iso4014, TIsoStand
                                               TIsoStandardId::Iso4762, TIsoStandardId::Iso1207,
                                               TIsoStandardId::Iso4032, TIsoStandardId::Iso7089,
                                               TIsoStandardId::Iso7090};
+
+// The cases of each standard in turn.
+std::vector<TIsoSolidCase> CasesOf(std::span<const TIsoStandardId> ids)
+{
+    std::vector<TIsoSolidCase> cases;
+    for (const TIsoStandardId id : ids)
+        for (auto& solidCase : IsoSolidCases(id))
+            cases.push_back(std::move(solidCase));
+    return cases;
+}
 
 std::string LabelOf(const TIsoPart& part)
 {
@@ -47,13 +58,23 @@ std::vector<TIsoSolidCase> IsoSolidCases(TIsoStandardId id)
     return cases;
 }
 
+std::vector<TIsoSolidCase> IsoSolidCasesOf(std::initializer_list<TIsoStandardId> ids)
+{
+    return CasesOf(ids);
+}
+
 std::vector<TIsoSolidCase> AllIsoSolidCases()
 {
-    std::vector<TIsoSolidCase> cases;
-    for (const TIsoStandardId id : kBuiltStandards)
-        for (auto& solidCase : IsoSolidCases(id))
-            cases.push_back(std::move(solidCase));
-    return cases;
+    return CasesOf(kBuiltStandards);
+}
+
+std::vector<TIsoSolidCase> MoreThreadedIsoSolidCases()
+{
+    return IsoSolidCasesOf({TIsoStandardId::Iso4161, TIsoStandardId::Iso4162,
+                            TIsoStandardId::Iso10642, TIsoStandardId::Iso7380,
+                            TIsoStandardId::Iso4026, TIsoStandardId::Iso4027,
+                            TIsoStandardId::Iso4028, TIsoStandardId::Iso4029,
+                            TIsoStandardId::Din976, TIsoStandardId::Iso7040});
 }
 
 std::vector<TIsoThreadCase> IsoThreadCases()

@@ -7,6 +7,7 @@
 #include "standard/iso_designation.h"
 #include "thread/thread_options.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,8 +23,12 @@ inline void PrintTo(const TIsoSolidCase& solidCase, std::ostream* out)
 }
 
 std::vector<TIsoSolidCase> IsoSolidCases(TIsoStandardId id);
+// The cases of these standards, in this order.
+std::vector<TIsoSolidCase> IsoSolidCasesOf(std::initializer_list<TIsoStandardId> ids);
 // The cases of every standard solid/iso/iso_solids.h builds.
 std::vector<TIsoSolidCase> AllIsoSolidCases();
+// The cases of the further standards whose parts take a thread: all but ISO 7093's washer.
+std::vector<TIsoSolidCase> MoreThreadedIsoSolidCases();
 
 struct TIsoThreadCase {
     TIsoPart Part;

@@ -6,30 +6,18 @@
 #include "solid/iso/iso_solid.h"
 #include "solid/mesh_measures.h"
 #include "solid/solid.h"
-#include "support/cgal_surface.h"
+#include "support/cgal_solid.h"
 #include "thread/iso_threaded_solid.h"
 
-#include <CGAL/Polygon_mesh_processing/measure.h>
-#include <CGAL/Polygon_mesh_processing/orientation.h>
-#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace PMP = CGAL::Polygon_mesh_processing;
-
 void ExpectValidSolid(const TMesh& mesh, int genus)
 {
     const TCgalSurface surface = ToCgalSurface(mesh);
-    EXPECT_TRUE(CGAL::is_valid_polygon_mesh(surface));
-    ASSERT_TRUE(CGAL::is_closed(surface));
-    EXPECT_TRUE(PMP::is_outward_oriented(surface));
-    EXPECT_FALSE(PMP::does_self_intersect(surface));
-    EXPECT_NEAR(PMP::volume(surface), SignedVolume(mesh), 1e-9 * SignedVolume(mesh));
-    const long euler = static_cast<long>(surface.number_of_vertices()) -
-                       static_cast<long>(surface.number_of_edges()) +
-                       static_cast<long>(surface.number_of_faces());
-    EXPECT_EQ(euler, 2 - 2 * genus);
+    ASSERT_NO_FATAL_FAILURE(ExpectCgalSolid(surface, mesh));
+    ExpectCgalGenus(surface, genus);
 }
 
 int GenusOf(const TIsoPart& part)

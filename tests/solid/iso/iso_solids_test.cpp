@@ -1,6 +1,7 @@
 // The ISO solids pass the self-check, and what is measured on their meshes (distances between
 // faces, radii of points) is what their standards' tables give, to 1e-3 mm.
 #include "iso_solid_cases.h"
+#include "mesh_probe.h"
 #include "solid/iso/iso_solids.h"
 #include "solid/solid.h"
 #include "solid/solid_check.h"
@@ -15,48 +16,6 @@
 namespace {
 
 constexpr double kTolerance = 1e-3;
-constexpr double kOnFace = 1e-5; // points this close to a height or radius lie on it
-
-double RadiusOf(const TPoint3& p)
-{
-    return std::hypot(p.X, p.Y);
-}
-
-// The largest and smallest of a quantity over the points that pass a filter.
-struct TRange {
-    double Min = std::numeric_limits<double>::infinity();
-    double Max = -std::numeric_limits<double>::infinity();
-};
-TRange RangeOver(const TMesh& mesh, const std::function<double(const TPoint3&)>& quantity,
-                 const std::function<bool(const TPoint3&)>& filter = {})
-{
-    TRange range;
-    for (const TPoint3& p : mesh.Points)
-        if (!filter || filter(p)) {
-            range.Min = std::min(range.Min, quantity(p));
-            range.Max = std::max(range.Max, quantity(p));
-        }
-    return range;
-}
-
-double ZOf(const TPoint3& p)
-{
-    return p.Z;
-}
-
-// Half the width across flats, measured across each of the six flats: the furthest any point
-// reaches along the flat's normal.
-std::vector<double> HalfWidthsAcrossFlats(const TMesh& mesh)
-{
-    std::vector<double> widths;
-    for (int flat = 0; flat < 6; ++flat) {
-        const double angle = std::numbers::pi / 6.0 + flat * std::numbers::pi / 3.0;
-        widths.push_back(RangeOver(mesh, [&](const TPoint3& p) {
-                             return p.X * std::cos(angle) + p.Y * std::sin(angle);
-                         }).Max);
-    }
-    return widths;
-}
 
 int GenusOf(const TIsoPart& part)
 {
@@ -70,11 +29,11 @@ void ExpectShaftOfTheStandard(const TMesh& mesh, const TIsoPart& part)
     const double length = *part.Length;
     const double pitch = CoarsePitch(part.Size);
     const double pitchRadius = 0.5 * (part.Size - 0.75 * std::sqrt(3.0) / 2.0 * pitch);
-    EXPECT_NEAR(-RangeOver(mesh, ZOf).Min, length, kTolerance);
-    const double threadTop = RangeOver(mesh, ZOf, [&](const TPoint3& p) {
+    EXPECT_NEAR(-ProbeRange(mesh, ZOf).Min, length, kTolerance);
+    const double threadTop = ProbeRange(mesh, ZOf, [&](const TPoint3& p) {
                                  return std::fabs(RadiusOf(p) - pitchRadius) < kOnFace;
                              }).Max;
-    const double shankBottom = RangeOver(mesh, ZOf, [&](const TPoint3& p) {
+    const double shankBottom = ProbeRange(mesh, ZOf, [&](const TPoint3& p) {
                                    return std::fabs(RadiusOf(p) - 0.5 * part.Size) < kOnFace;
                                }).Min;
     EXPECT_NEAR(shankBottom - threadTop, 2.0 * pitch, kTolerance);
@@ -97,7 +56,7 @@ void ExpectShaftOfTheStandard(const TMesh& mesh, const TIsoPart& part)
     EXPECT_NEAR(-shankBottom, shank, kTolerance);
     if (shank > kTolerance) {
         const auto below = [](const TPoint3& p) { return p.Z < -kOnFace; };
-        EXPECT_NEAR(2.0 * RangeOver(mesh, RadiusOf, below).Max, part.Size, kTolerance);
+        EXPECT_NEAR(2.0 * ProbeRange(mesh, RadiusOf, below).Max, part.Size, kTolerance);
     }
 }
 
@@ -110,22 +69,22 @@ TEST_P(IsoHexScrewSolid, MeasuresAsItsTableSays)
     CheckSolid(mesh, GenusOf(part), IsoFileStem(part));
 
     const THexHeadRow& head = *FindHexHeadRow(part.Size);
-    for (double halfWidth : HalfWidthsAcrossFlats(mesh))
+    for (double halfWidth : HalfWidthsAcross(mesh))
         EXPECT_NEAR(2.0 * halfWidth, head.AcrossFlats, kTolerance);
     // Sharp corners: across corners s·2/√3, more than the standard's minimum e.
-    const TRange radii = RangeOver(mesh, RadiusOf);
+    const TProbeRange radii = ProbeRange(mesh, RadiusOf);
     EXPECT_NEAR(2.0 * radii.Max, head.AcrossFlats * 2.0 / std::sqrt(3.0), kTolerance);
     EXPECT_GT(2.0 * radii.Max, head.AcrossCornersMin);
-    const TRange heights = RangeOver(mesh, ZOf);
+    const TProbeRange heights = ProbeRange(mesh, ZOf);
     EXPECT_NEAR(heights.Max, head.HeadHeight, kTolerance);
 
     // The washer face: the bearing face's outer edge, and the hexagon's underside above it.
     const auto onBearingFace = [](const TPoint3& p) { return std::fabs(p.Z) < kOnFace; };
-    EXPECT_NEAR(2.0 * RangeOver(mesh, RadiusOf, onBearingFace).Max, head.WasherFaceDiameter,
+    EXPECT_NEAR(2.0 * ProbeRange(mesh, RadiusOf, onBearingFace).Max, head.WasherFaceDiameter,
                 kTolerance);
     const double faceRadius = 0.5 * head.WasherFaceDiameter;
     EXPECT_NEAR(
-        RangeOver(mesh, ZOf, [&](const TPoint3& p) { return RadiusOf(p) > faceRadius + kOnFace; })
+        ProbeRange(mesh, ZOf, [&](const TPoint3& p) { return RadiusOf(p) > faceRadius + kOnFace; })
             .Min,
         head.WasherFaceHeight.Middle(), kTolerance);
 
@@ -148,8 +107,8 @@ TEST_P(IsoSocketScrewSolid, MeasuresAsItsTableSays)
     CheckSolid(mesh, GenusOf(part), IsoFileStem(part));
 
     const TSocketHeadRow& head = *FindSocketHeadRow(part.Size);
-    EXPECT_NEAR(2.0 * RangeOver(mesh, RadiusOf).Max, head.HeadDiameter, kTolerance);
-    EXPECT_NEAR(RangeOver(mesh, ZOf).Max, head.HeadHeight, kTolerance);
+    EXPECT_NEAR(2.0 * ProbeRange(mesh, RadiusOf).Max, head.HeadDiameter, kTolerance);
+    EXPECT_NEAR(ProbeRange(mesh, ZOf).Max, head.HeadHeight, kTolerance);
     // The socket: inside the head's top, its flats and corners; its floor t below the top.
     const double outer = 0.5 * head.HeadDiameter;
     const auto inSocket = [&](const TPoint3& p) {
@@ -159,9 +118,9 @@ TEST_P(IsoSocketScrewSolid, MeasuresAsItsTableSays)
     for (const TPoint3& p : mesh.Points)
         if (inSocket(p))
             socket.Points.push_back(p);
-    for (double halfWidth : HalfWidthsAcrossFlats(socket))
+    for (double halfWidth : HalfWidthsAcross(socket))
         EXPECT_NEAR(2.0 * halfWidth, head.SocketWidth, kTolerance);
-    EXPECT_NEAR(head.HeadHeight - RangeOver(socket, ZOf).Min, head.SocketDepth, kTolerance);
+    EXPECT_NEAR(head.HeadHeight - ProbeRange(socket, ZOf).Min, head.SocketDepth, kTolerance);
     ExpectShaftOfTheStandard(mesh, part);
 }
 
@@ -179,21 +138,21 @@ TEST_P(IsoCheeseScrewSolid, MeasuresAsItsTableSays)
 
     const TCheeseHeadRow& head = *FindCheeseHeadRow(part.Size);
     const auto inHead = [](const TPoint3& p) { return p.Z > kOnFace; };
-    const TRange headRadii = RangeOver(mesh, RadiusOf, inHead);
+    const TProbeRange headRadii = ProbeRange(mesh, RadiusOf, inHead);
     EXPECT_NEAR(2.0 * headRadii.Max, head.HeadDiameter, kTolerance);
     // A straight cylinder: every point of the head lies on it, the slot's floor and walls too.
     EXPECT_NEAR(2.0 * headRadii.Min, head.HeadDiameter, kTolerance);
-    const double top = RangeOver(mesh, ZOf).Max;
+    const double top = ProbeRange(mesh, ZOf).Max;
     EXPECT_NEAR(top, head.HeadHeight, kTolerance);
     // The slot along x: its walls the planes |y| = n/2, the nearest the top face's points come
     // to the x axis; its floor t below the top, where the head's points across the slot lie.
     const auto onTop = [&](const TPoint3& p) { return std::fabs(p.Z - top) < kOnFace; };
     const auto absY = [](const TPoint3& p) { return std::fabs(static_cast<double>(p.Y)); };
-    EXPECT_NEAR(2.0 * RangeOver(mesh, absY, onTop).Min, head.SlotWidth, kTolerance);
+    EXPECT_NEAR(2.0 * ProbeRange(mesh, absY, onTop).Min, head.SlotWidth, kTolerance);
     const auto inSlot = [&](const TPoint3& p) {
         return inHead(p) && absY(p) < 0.5 * head.SlotWidth - kOnFace;
     };
-    const TRange slotFloor = RangeOver(mesh, ZOf, inSlot);
+    const TProbeRange slotFloor = ProbeRange(mesh, ZOf, inSlot);
     EXPECT_NEAR(top - slotFloor.Max, head.SlotDepth, kTolerance);
     EXPECT_NEAR(top - slotFloor.Min, head.SlotDepth, kTolerance);
     ExpectShaftOfTheStandard(mesh, part);
@@ -212,21 +171,21 @@ TEST_P(IsoHexNutSolid, MeasuresAsItsTableSays)
     CheckSolid(mesh, GenusOf(part), IsoFileStem(part));
 
     const THexNutRow& nut = *FindHexNutRow(part.Size);
-    for (double halfWidth : HalfWidthsAcrossFlats(mesh))
+    for (double halfWidth : HalfWidthsAcross(mesh))
         EXPECT_NEAR(2.0 * halfWidth, nut.AcrossFlats, kTolerance);
-    const TRange heights = RangeOver(mesh, ZOf);
+    const TProbeRange heights = ProbeRange(mesh, ZOf);
     EXPECT_NEAR(heights.Min, 0.0, kTolerance);
     EXPECT_NEAR(heights.Max, nut.Height.Middle(), kTolerance);
     // Each face: the countersink's mouth inside, the chamfer's circle dw outside.
     for (double faceZ : {0.0, nut.Height.Middle()}) {
-        const TRange face = RangeOver(
+        const TProbeRange face = ProbeRange(
             mesh, RadiusOf, [&](const TPoint3& p) { return std::fabs(p.Z - faceZ) < kOnFace; });
         EXPECT_NEAR(2.0 * face.Min, nut.CountersinkDiameter.Middle(), kTolerance) << faceZ;
         EXPECT_NEAR(2.0 * face.Max, nut.BearingDiameter, kTolerance) << faceZ;
     }
     // The bore at the thread's pitch diameter D2.
     const double pitch = CoarsePitch(part.Size);
-    EXPECT_NEAR(2.0 * RangeOver(mesh, RadiusOf).Min,
+    EXPECT_NEAR(2.0 * ProbeRange(mesh, RadiusOf).Min,
                 part.Size - 0.75 * std::sqrt(3.0) / 2.0 * pitch, kTolerance);
 }
 
@@ -243,25 +202,20 @@ TEST_P(IsoWasherSolid, MeasuresAsItsTableSays)
     CheckSolid(mesh, GenusOf(part), IsoFileStem(part));
 
     const TPlainWasherRow& washer = *FindPlainWasherRow(part.Size);
-    const TRange radii = RangeOver(mesh, RadiusOf);
-    EXPECT_NEAR(2.0 * radii.Min, washer.InnerDiameter, kTolerance);
-    EXPECT_NEAR(2.0 * radii.Max, washer.OuterDiameter, kTolerance);
-    const TRange heights = RangeOver(mesh, ZOf);
-    EXPECT_NEAR(heights.Min, 0.0, kTolerance);
-    EXPECT_NEAR(heights.Max, washer.Thickness, kTolerance);
+    ExpectWasherOfRow(mesh, washer, kTolerance);
 
     // ISO 7090's chamfer takes h/4 off the outer edge of the top face, down and in.
     const double chamfer =
         part.Standard->Id == TIsoStandardId::Iso7090 ? 0.25 * washer.Thickness : 0.0;
     const double outer = 0.5 * washer.OuterDiameter;
     EXPECT_NEAR(
-        RangeOver(mesh, ZOf,
-                  [&](const TPoint3& p) { return std::fabs(RadiusOf(p) - outer) < kOnFace; })
+        ProbeRange(mesh, ZOf,
+                   [&](const TPoint3& p) { return std::fabs(RadiusOf(p) - outer) < kOnFace; })
             .Max,
         washer.Thickness - chamfer, kTolerance);
     EXPECT_NEAR(
-        RangeOver(mesh, RadiusOf,
-                  [&](const TPoint3& p) { return std::fabs(p.Z - washer.Thickness) < kOnFace; })
+        ProbeRange(mesh, RadiusOf,
+                   [&](const TPoint3& p) { return std::fabs(p.Z - washer.Thickness) < kOnFace; })
             .Max,
         outer - chamfer, kTolerance);
 }

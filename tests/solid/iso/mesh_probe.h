@@ -2,10 +2,12 @@
 #pragma once
 
 #include "mesh/mesh.h"
+#include "standard/iso_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -73,6 +75,18 @@ inline std::vector<double> HalfWidthsAcross(const TMesh& mesh,
                 .Max);
     }
     return widths;
+}
+
+// A plain washer as its row gives it, to `tolerance`: its bore d1 and its outside d2 are the
+// points' least and largest radii, and its points' heights run from 0 to h.
+inline void ExpectWasherOfRow(const TMesh& mesh, const TPlainWasherRow& row, double tolerance)
+{
+    const TProbeRange radii = ProbeRange(mesh, RadiusOf);
+    EXPECT_NEAR(2.0 * radii.Min, row.InnerDiameter, tolerance);
+    EXPECT_NEAR(2.0 * radii.Max, row.OuterDiameter, tolerance);
+    const TProbeRange heights = ProbeRange(mesh, ZOf);
+    EXPECT_NEAR(heights.Min, 0.0, tolerance);
+    EXPECT_NEAR(heights.Max, row.Thickness, tolerance);
 }
 
 // The angle in degrees, from the axis, of the line between two points of a profile.

@@ -125,6 +125,9 @@ TFrmLibrary::TFrmLibrary(std::string programDirectory, std::string settingsPath,
     busyTimer_->setSingleShot(true);
     busyTimer_->setInterval(kBusyDelayMs);
     connect(busyTimer_, &QTimer::timeout, this, &TFrmLibrary::ShowBusy);
+    exportShowTimer_ = new QTimer(this);
+    exportShowTimer_->setSingleShot(true);
+    connect(exportShowTimer_, &QTimer::timeout, this, &TFrmLibrary::ShowExporting);
     CreateControls();
     resize(kStartWidth, kStartHeight);
 

@@ -92,6 +92,12 @@ public:
     std::function<std::optional<QString>(QWidget& parent, const QString& start)> ChooseFolder;
     // The threads a many-part export makes its parts on.
     int ExportJobs;
+    // An export still under way this long after it began shows its progress bar, Cancel and
+    // its note, and turns the export controls off: a shorter one changes nothing on screen
+    // until its end, so that the window is drawn once for it, not twice (a window with a
+    // software-drawn OpenGL view takes milliseconds to draw, and an export of a few hundred
+    // files takes about as long). 0: at once.
+    int ExportShowDelayMs = kBusyDelayMs;
 
     void BtnExportPartClick();
     void BtnExportSelectionClick();
@@ -145,6 +151,8 @@ private:
     void ExportProgressed(std::size_t done, std::size_t total);
     void ExportFinished(TLibraryExportEnd end);
     void SetExporting(bool exporting);
+    // The export's progress, Cancel and note, once ExportShowDelayMs has passed.
+    void ShowExporting();
 
     std::string programDirectory_;
     std::string settingsPath_;
@@ -161,6 +169,7 @@ private:
     bool sizeClicked_ = false; // the choice being shown comes from the size list
     bool placed_ = false;
     QTimer* busyTimer_ = nullptr;
+    QTimer* exportShowTimer_ = nullptr;
     std::unique_ptr<TLibraryBuilder> builder_;
     std::unique_ptr<TLibraryExport> export_;
 };

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLibrary)
 
@@ -194,9 +195,20 @@ void TFrmLibrary::ExportMany(const TCatalogueSelection& selection, const QString
     Progress->setRange(0, int(CatalogueParts(selection).size()));
     Progress->setValue(0);
     sinceProgress_.invalidate();
-    SetExporting(true);
-    ExportNote->setText(QStringLiteral("Exporting %1 into %2…").arg(what, Text(exportFolder_)));
     export_->Start(exportFolder_, std::move(options));
+    if (ExportShowDelayMs > 0)
+        exportShowTimer_->start(ExportShowDelayMs);
+    else
+        ShowExporting();
+}
+
+void TFrmLibrary::ShowExporting()
+{
+    if (!export_->Running())
+        return;
+    SetExporting(true);
+    ExportNote->setText(
+        QStringLiteral("Exporting %1 into %2…").arg(exportWhat_, Text(exportFolder_)));
 }
 
 void TFrmLibrary::ExportProgressed(std::size_t done, std::size_t total)
@@ -212,6 +224,7 @@ void TFrmLibrary::ExportProgressed(std::size_t done, std::size_t total)
 
 void TFrmLibrary::ExportFinished(TLibraryExportEnd end)
 {
+    exportShowTimer_->stop();
     SetExporting(false);
     const QString files = QStringLiteral("%1 files written").arg(end.FilesWritten);
     QString text;

@@ -51,6 +51,7 @@ private slots:
     void ExportsASelectionWithItsManifest();
     void ExportsStandAsChosenAsTheCommandLineWritesThem();
     void CancelStopsAWholeStandardWithNoManifest();
+    void AnExportShorterThanItsDelayShowsNoProgress();
     void AFullDiskStopsTheExportWithTheReason();
     void LogsTheTimeFromAChoiceToTheDrawnPart();
 
@@ -631,6 +632,7 @@ void TLibraryTest::ExportsStandAsChosenAsTheCommandLineWritesThem()
         return std::optional<QString>(QString::fromStdString(folder));
     };
     ChooseFormat(library, "stl");
+    library.ExportShowDelayMs = 0;
     bool greyedWhileRunning = false;
     QVERIFY(EndsExport(library, [&] {
         QTest::mouseClick(library.BtnExportSelection, Qt::LeftButton);
@@ -672,6 +674,7 @@ void TLibraryTest::CancelStopsAWholeStandardWithNoManifest()
     // once stops it after the parts under way.
     ChooseFormat(library, "3mf");
     library.ExportJobs = 1;
+    library.ExportShowDelayMs = 0;
     QSignalSpy ended(&library, &TFrmLibrary::ExportEnded);
     QTest::mouseClick(library.BtnExportAll, Qt::LeftButton);
     QVERIFY(library.Progress->isVisible());
@@ -694,6 +697,47 @@ void TLibraryTest::CancelStopsAWholeStandardWithNoManifest()
     QVERIFY(!library.Progress->isVisible());
     QVERIFY(!library.BtnCancel->isVisible());
     QVERIFY(library.BtnExportAll->isEnabled());
+}
+
+// Counts the times the widgets it watches are shown.
+class TShowCounter : public QObject {
+public:
+    int Shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++Shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void TLibraryTest::AnExportShorterThanItsDelayShowsNoProgress()
+{
+    TFrmLibrary& library = OpenedLibrary();
+    QVERIFY(SearchAndDraw(library, QStringLiteral("ISO7089-10")));
+    ChooseFormat(library, "stl");
+    // A delay no run reaches: what the window shows before it is what a short export shows.
+    library.ExportShowDelayMs = 600000;
+    const QString before = library.ExportNote->text();
+    TShowCounter shows;
+    library.Progress->installEventFilter(&shows);
+    library.BtnCancel->installEventFilter(&shows);
+    QSignalSpy ended(&library, &TFrmLibrary::ExportEnded);
+    QTest::mouseClick(library.BtnExportAll, Qt::LeftButton);
+    QCOMPARE(library.ExportNote->text(), before);
+    // A second click while it runs starts nothing.
+    QTest::mouseClick(library.BtnExportAll, Qt::LeftButton);
+    QVERIFY(!ended.isEmpty() || ended.wait(60000));
+    QCOMPARE(shows.Shown, 0);
+    QVERIFY2(library.ExportNote->text().startsWith(QStringLiteral("Written: ISO 7089")),
+             qPrintable(library.ExportNote->text()));
+    QCOMPARE(CheckedManifest(forms_->Dir.File("out")).size(),
+             IsoStandard(TIsoStandardId::Iso7089).Sizes.size());
+    QTest::qWait(50);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!library.Progress->isVisible());
 }
 
 void TLibraryTest::AFullDiskStopsTheExportWithTheReason()
@@ -757,6 +801,9 @@ void TLibraryTest::LogsTheTimeFromAChoiceToTheDrawnPart()
             library.ChooseFolder = [&](QWidget&, const QString&) {
                 return std::optional<QString>(QString::fromStdString(folder + "-window"));
             };
+            // The window drawn after the last turn first: that drawing is no part of this
+            // export.
+            QTest::qWait(20);
             QElapsedTimer clock;
             clock.start();
             QVERIFY(EndsExport(library,
@@ -769,6 +816,7 @@ void TLibraryTest::LogsTheTimeFromAChoiceToTheDrawnPart()
             options.Format = FindOutputFormat("stl");
             options.Parts = WholeEntrySelection(*library.Choice()->Entry);
             options.Jobs = library.ExportJobs;
+            QTest::qWait(20);
             QElapsedTimer clock;
             clock.start();
             MakeCatalogue(folder + "-catalogue", options);

@@ -297,7 +297,8 @@ bool TStagedFile::LinkUnnamedInPlace()
     }
     // Something came to the name since the file was begun: the file is linked in under a
     // temporary name and renamed over it, which replaces that in one step.
-    for (int attempt = 0; errno == EEXIST; ++attempt) {
+    int cause = errno;
+    for (int attempt = 0; cause == EEXIST && attempt <= 100; ++attempt) {
         temporaryName_ = TemporaryName(name_);
         removal_.emplace(folderFd_, temporaryName_);
         if (LinkUnnamed(fd, folderFd_, temporaryName_)) {
@@ -306,12 +307,10 @@ bool TStagedFile::LinkUnnamedInPlace()
                 ThrowErrno();
             return false;
         }
+        cause = errno;
         removal_.reset();
         temporaryName_.clear();
-        if (attempt == 100)
-            break;
     }
-    const int cause = errno;
     ::close(fd);
     errno = cause;
     ThrowErrno();

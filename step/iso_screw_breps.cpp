@@ -21,43 +21,42 @@ std::vector<TProfileNode> IsoShaftNodes(const TIsoPart& part, double top)
     return nodes;
 }
 
-TBrep BuildIsoHexScrewBrep(const TIsoPart& part)
+namespace {
+
+// The shaft, the bearing face out to a collar of `collarRadius` (the washer face, a flange), up
+// the collar's side to `collarTop`, and the sharp hexagon of `acrossFlats` from there up to its
+// chamfered top at `headHeight`.
+TBrep HexOnCollarBrep(const TIsoPart& part, double acrossFlats, double collarRadius,
+                      double collarTop, double headHeight)
 {
-    const THexHeadRow& row = *FindHexHeadRow(part.Size);
-    const double apothem = 0.5 * row.AcrossFlats;
-    const double face = 0.5 * row.WasherFaceDiameter;
-    const double faceTop = row.WasherFaceHeight.Middle();
+    const double apothem = 0.5 * acrossFlats;
     TBrep brep;
-    // The bearing face out to the washer face, up its cylinder to the hexagon's underside.
     std::vector<TProfileNode> nodes = IsoShaftNodes(part);
-    nodes.push_back({face, 0.0});
-    nodes.push_back({face, faceTop});
+    nodes.push_back({collarRadius, 0.0});
+    nodes.push_back({collarRadius, collarTop});
     const std::vector<TBrepRing> shaft =
         Revolve(brep, nodes, std::vector<TProfileStep>(nodes.size() - 1));
     const std::vector<TBrepRing> topFace =
-        Revolve(brep, {{apothem, row.HeadHeight, FlatMiddleAngles()}, {0.0, row.HeadHeight}}, {{}});
+        Revolve(brep, {{apothem, headHeight, FlatMiddleAngles()}, {0.0, headHeight}}, {{}});
     AddSharpHexSides(brep, apothem, IsoChamferRadiusPerHeight(), {shaft.back(), false},
                      {topFace.front(), true});
     return brep;
 }
 
+} // namespace
+
+TBrep BuildIsoHexScrewBrep(const TIsoPart& part)
+{
+    const THexHeadRow& row = *FindHexHeadRow(part.Size);
+    return HexOnCollarBrep(part, row.AcrossFlats, 0.5 * row.WasherFaceDiameter,
+                           row.WasherFaceHeight.Middle(), row.HeadHeight);
+}
+
 TBrep BuildIsoFlangeScrewBrep(const TIsoPart& part)
 {
     const TFlangeBoltRow& row = *FindFlangeBoltRow(part.Size);
-    const double apothem = 0.5 * row.AcrossFlats;
-    const double rim = 0.5 * row.FlangeDiameter;
-    TBrep brep;
-    // The bearing face out to the flange's rim, up the rim to the flange's top.
-    std::vector<TProfileNode> nodes = IsoShaftNodes(part);
-    nodes.push_back({rim, 0.0});
-    nodes.push_back({rim, row.FlangeThickness});
-    const std::vector<TBrepRing> shaft =
-        Revolve(brep, nodes, std::vector<TProfileStep>(nodes.size() - 1));
-    const std::vector<TBrepRing> topFace =
-        Revolve(brep, {{apothem, row.HeadHeight, FlatMiddleAngles()}, {0.0, row.HeadHeight}}, {{}});
-    AddSharpHexSides(brep, apothem, IsoChamferRadiusPerHeight(), {shaft.back(), false},
-                     {topFace.front(), true});
-    return brep;
+    return HexOnCollarBrep(part, row.AcrossFlats, 0.5 * row.FlangeDiameter, row.FlangeThickness,
+                           row.HeadHeight);
 }
 
 TBrep BuildIsoSocketScrewBrep(const TIsoPart& part)

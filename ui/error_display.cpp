@@ -48,4 +48,13 @@ void ShowError(const std::exception& error)
     CurrentDisplay()(text);
 }
 
+QString FailureLine(const std::exception& error)
+{
+    QString text = QString::fromStdString(error.what());
+    const std::string reason = platform::ReasonOf(error);
+    if (!reason.empty())
+        text += QStringLiteral(": ") + QString::fromStdString(reason);
+    return text;
+}
+
 } // namespace ui

@@ -25,6 +25,10 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent =
 // system's reason for it on a line of its own where there is one.
 void ShowError(const std::exception& error);
 
+// The failure on one line, for a note in a window: its message, and ": " and the system's
+// reason where there is one.
+QString FailureLine(const std::exception& error);
+
 // Runs a handler's work; a failure ends the work and is shown, and the window goes on.
 template <typename Work> void GuardHandler(Work&& work)
 {

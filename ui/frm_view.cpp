@@ -107,16 +107,6 @@ std::string StoredClass(const platform::TIniReader& ini, const settings::TEntry&
     return FindToleranceClass(name, kind) != nullptr ? name : std::string(entry.Default);
 }
 
-// The failure as the error box words it, on one line.
-QString FailureText(const std::exception& error)
-{
-    QString text = Text(error.what());
-    const std::string reason = platform::ReasonOf(error);
-    if (!reason.empty())
-        text += QStringLiteral(": ") + Text(reason);
-    return text;
-}
-
 std::optional<TFrmView::TSaveChoice> RunFileDialog(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -727,7 +717,7 @@ void TFrmView::Export(const TSaveChoice& choice)
                             platform::ShortDate(), ChosenOrientation(*OrientationBox));
         platform::WriteOutputFiles(folder + "/", files);
     } catch (const std::exception& error) {
-        ShowNote(QStringLiteral("Nothing written: %1.").arg(FailureText(error)));
+        ShowNote(QStringLiteral("Nothing written: %1.").arg(ui::FailureLine(error)));
         throw;
     }
     QStringList names;

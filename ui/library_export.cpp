@@ -2,6 +2,8 @@
 // window's thread.
 #include "ui/library_export.h"
 
+#include "ui/error_display.h"
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <cassert>
@@ -57,8 +59,7 @@ void TLibraryExport::Start(const std::string& directory, TCatalogueOptions optio
             end.Manifest =
                 options.Write && !catalogue.Cancelled && catalogue.ManifestFailure.empty();
         } catch (const std::exception& error) {
-            const std::string reason = platform::ReasonOf(error);
-            end.Error = error.what() + (reason.empty() ? std::string() : ": " + reason);
+            end.Error = ui::FailureLine(error).toStdString();
             end.Cancelled = cancel_;
         }
         end.Nanoseconds = clock.nsecsElapsed();

@@ -31,16 +31,6 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The failure on one line: its message and the system's reason.
-QString FailureText(const std::exception& error)
-{
-    QString text = Text(error.what());
-    const std::string reason = platform::ReasonOf(error);
-    if (!reason.empty())
-        text += QStringLiteral(": ") + Text(reason);
-    return text;
-}
-
 } // namespace
 
 const TOutputFormat& TFrmLibrary::ChosenFormat() const
@@ -102,7 +92,7 @@ void TFrmLibrary::BtnExportPartClick()
         }
         platform::WriteOutputFiles(*folder, files);
     } catch (const std::exception& error) {
-        ExportNote->setText(QStringLiteral("Nothing written: %1.").arg(FailureText(error)));
+        ExportNote->setText(QStringLiteral("Nothing written: %1.").arg(ui::FailureLine(error)));
         return;
     }
     QStringList names;
@@ -187,7 +177,7 @@ void TFrmLibrary::ExportMany(const TCatalogueSelection& selection, const QString
         if (format.NeedsTemplate)
             options.Context.TemplateLines = ReadTemplateLines(programDirectory_);
     } catch (const std::exception& error) {
-        ExportNote->setText(QStringLiteral("Nothing written: %1.").arg(FailureText(error)));
+        ExportNote->setText(QStringLiteral("Nothing written: %1.").arg(ui::FailureLine(error)));
         return;
     }
     exportWhat_ = what;

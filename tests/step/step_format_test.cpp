@@ -86,13 +86,20 @@ TEST(StepFormat, AThreadedPartIsItsExactPlainSolidWithTheThreadInWords)
     EXPECT_LT(run.Read.Faces, 100);
 }
 
-TEST(StepFormat, FacetedOnAskHoldsTheThreadedMesh)
+// An ISO thread of 12 segments a turn, asked for as the faceted mesh.
+TOutputContext FacetedThreadContext()
 {
     TOutputContext context;
     context.Thread.Mode = TThreadMode::Iso;
     context.Thread.SegmentsPerTurn = 12;
     context.Segments = 12;
     context.StepThread = TStepThread::Faceted;
+    return context;
+}
+
+TEST(StepFormat, FacetedOnAskHoldsTheThreadedMesh)
+{
+    const TOutputContext context = FacetedThreadContext();
     const TStepRun run =
         WriteAndRead({MakeFastener(*FindFastener("M6M"), 0.0f), context.Thread, 12}, context);
     ExpectOneValidSolid(run.Read);
@@ -104,11 +111,7 @@ TEST(StepFormat, FacetedOnAskHoldsTheThreadedMesh)
 // the reader takes as it is, named as the part's other files name the body.
 TEST(StepFormat, FacetedOnAskHoldsEachBodyAsASolidOfItsOwn)
 {
-    TOutputContext context;
-    context.Thread.Mode = TThreadMode::Iso;
-    context.Thread.SegmentsPerTurn = 12;
-    context.Segments = 12;
-    context.StepThread = TStepThread::Faceted;
+    const TOutputContext context = FacetedThreadContext();
     const TStepRun run =
         WriteAndRead(StandardPartRequest(ParseIsoName("ISO7040-M10"), context.Thread, 12), context);
     ExpectBodySolids(run, {"metal nut", "nylon insert"}, 1e-6);
